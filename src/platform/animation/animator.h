@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/codec_fwd.h"
+#include "platform/scene/component.h"
+
+namespace kb {
+
+/// Keyed motion of objects found by name under the player, from `assets/animations` or written in place.
+class Clip;
+using ClipPtr = std::shared_ptr<const Clip>;
+KB_DECLARE_CODEC(ClipPtr);
+
+/// Named states, each with a clip, and the transitions between them.
+class Controller;
+using ControllerPtr = std::shared_ptr<const Controller>;
+KB_DECLARE_CODEC(ControllerPtr);
+
+/// Poses the objects under its own by the states of a controller. Unknown states and parameters are ignored.
+class Animator final : public Component {
+public:
+    ControllerPtr controller;
+    float speed = 1;
+
+    static void describe(Type<Animator>& type);
+
+    /// Changes to a state. If it is already playing it goes on undisturbed, so this may be called every frame.
+    void play(std::string_view state);
+    void restart(std::string_view state);
+    std::string state() const;
+
+    void setBool(std::string_view parameter, bool value);
+    void setFloat(std::string_view parameter, float value);
+    void setTrigger(std::string_view parameter);
+
+    /// On this animator only, the states that use the clip of that name play another instead.
+    void overrideClip(std::string_view clipName, ClipPtr clip);
+};
+
+/// Plays one clip without states: a spinning blade, a pulsing glow, or a timeline that switches objects and starts
+/// effects.
+class ClipPlayer final : public Component {
+public:
+    ClipPtr clip;
+    bool playOnEnable = true;
+    float speed = 1;
+
+    static void describe(Type<ClipPlayer>& type);
+
+    void play();  ///< From the start.
+    void stopPlaying();
+    bool playing() const;
+};
+
+/// After animation, bends two bones so that the tip reaches, or points at, the target.
+class TwoBoneIk final : public Component {
+public:
+    Ref<Object> upper, lower, tip;  ///< Each the child of the one before.
+    Ref<Object> target;
+    bool bendClockwise = false;  ///< Which way the middle joint bends; it mirrors with the skeleton.
+    float weight = 1;            ///< 0 leaves the animated pose.
+
+    static void describe(Type<TwoBoneIk>& type);
+};
+
+/// Runs all animators and clip players, then all IK.
+class Animation {
+public:
+    explicit Animation(Engine& engine);
+    ~Animation();
+
+    void update();
+};
+
+void addAnimationComponents(Registry& registry);
+
+}  // namespace kb

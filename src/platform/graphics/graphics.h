@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/graphics/texture.h"
+#include "platform/scene/component.h"
+
+namespace kb {
+
+/// The window, or a surface in memory, and all that is drawn to it.
+class Graphics {
+public:
+    /// Throws `std::runtime_error`, with one line for the player, when a window is wanted and none can be had.
+    explicit Graphics(Engine& engine);
+    ~Graphics();
+
+    /// In pixels.
+    Int2 screenSize() const;
+    Ref<Camera> mainCamera() const;
+
+    /// Moves particles, trails and shakes on by the frame's time, whether or not anything is drawn.
+    void update();
+    /// Draws the world and then the interface, if there is a window.
+    void draw();
+    /// Draws the same now and returns the pixels.
+    TexturePtr screenshot();
+
+    int drawCalls() const;  ///< Of the last picture drawn.
+    int particleCount() const;
+};
+
+void addGraphicsComponents(Registry& registry);
+
+}  // namespace kb

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/graphics/renderer.h"
+
+namespace kb {
+
+/// A kind of tile. Which of several pictures a cell shows depends only on where it is.
+struct TileKind {
+    std::string symbol;           ///< The character that stands for it in `rows`.
+    std::vector<Sprite> sprites;  ///< Stretched over the cell.
+    std::vector<Sprite> tops;  ///< Drawn over a cell with nothing above it, at their own size, centred on its top edge.
+
+    static void describe(Type<TileKind>& type);
+};
+
+/// Cells to fill when the map is created: the region of cells `rect`, or `rows` of symbols (top row first, space and
+/// "." leaving the cell as it is) whose lower left cell is `at`, or the cells whose centres lie in `polygon` (in
+/// cells).
+struct TilePatch {
+    std::string tile;  ///< Symbol for `rect` and `polygon`; "." clears.
+    Region rect;
+    std::vector<Vec2> polygon;
+    Int2 at{0};
+    std::vector<std::string> rows;
+
+    static void describe(Type<TilePatch>& type);
+};
+
+/// An unbounded grid of square tiles, kept in chunks. Cell (0, 0) has its lower left corner at the object, which must
+/// not be turned or scaled.
+class TileMap final : public Renderer {
+public:
+    /// 0 for none, else one more than an index into `kinds`.
+    using Tile = int;
+    static constexpr int chunkSize = 16;
+
+    float cellSize = 0.5F;
+    std::vector<TileKind> kinds;
+    std::vector<TilePatch> patches;
+
+    static void describe(Type<TileMap>& type);
+
+    Int2 cellAt(Vec2 world) const;
+    Vec2 cornerOf(Int2 cell) const;  ///< Lower left, in the world.
+    Tile tile(Int2 cell) const;
+    void setTile(Int2 cell, Tile tile);
+    int tileCount() const;
+
+    // For its collider.
+    /// The chunks that have held a tile, in a stable order. Chunk (i, j) starts at cell (i, j) times `chunkSize`.
+    std::vector<Int2> chunks() const;
+    /// Called after each change of a cell.
+    std::function<void(Int2 cell)> onChange;
+};
+
+}  // namespace kb

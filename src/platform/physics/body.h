@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/component.h"
+
+namespace kb {
+
+enum class BodyType { Dynamic, Kinematic, Static };
+constexpr auto enumNames(BodyType) {
+    return "dynamic kinematic static";
+}
+
+/// How a collider's surface grips and bounces.
+struct Surface {
+    float friction = 0.4F;
+    float bounce = 0;
+
+    static void describe(Type<Surface>& type);
+    bool operator==(const Surface&) const = default;
+};
+
+/// A rigid body. It moves its object; to put it somewhere at once, place the object. Numbers that are not finite are
+/// ignored.
+class Body final : public Component {
+public:
+    static void describe(Type<Body>& type);
+
+    BodyType type() const;
+    void setType(BodyType type);
+    float mass() const;  ///< 1 unless set, whatever the shapes.
+    void setMass(float mass);
+    float gravityScale() const;
+    void setGravityScale(float scale);
+    float damping() const;
+    void setDamping(float damping);
+    float angularDamping() const;
+    void setAngularDamping(float damping);
+    bool fixedRotation() const;
+    void setFixedRotation(bool fixed);
+    bool fast() const;  ///< Never passes through other moving bodies.
+    void setFast(bool fast);
+    /// Replaces the surfaces of all its colliders; none gives them their own back.
+    void setSurface(const std::optional<Surface>& surface);
+
+    float angle() const;  ///< Not wrapped.
+    Vec2 velocity() const;
+    void setVelocity(Vec2 velocity);
+    float angularVelocity() const;  ///< Degrees a second.
+    void setAngularVelocity(float speed);
+    bool awake() const;
+    void wake();
+
+    // Forces and torques act during the next step; impulses at once. Points are in the world.
+    void addForce(Vec2 force);
+    void addForceAt(Vec2 force, Vec2 point);
+    void addImpulse(Vec2 impulse);
+    void addImpulseAt(Vec2 impulse, Vec2 point);
+    void addTorque(float torque);
+
+    // A move reaches its goal through velocity during the next step, so joints and contacts have their say.
+    void movePosition(Vec2 goal);
+    void moveRotation(float degrees);
+};
+
+}  // namespace kb

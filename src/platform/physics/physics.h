@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "platform/physics/collider.h"
+
+namespace kb {
+
+/// Where a ray met a collider.
+struct RayHit {
+    Ref<Collider> collider;
+    Vec2 point, normal;
+    float fraction;  ///< Of the ray's length; 0 when it started inside.
+
+    Object& object() const { return collider->object(); }
+    template <class T>
+    Ref<T> get() const {
+        return collider->get<T>();
+    }
+};
+
+/// The 2D world. Queries see triggers, and objects that were placed earlier in the same frame. Lists hold a collider
+/// once, in a stable order; hits are sorted by distance.
+class Physics {
+public:
+    using Colliders = std::vector<Ref<Collider>>;
+
+    explicit Physics(Engine& engine);
+    ~Physics();
+
+    /// The direction need not have length 1; a zero direction hits nothing.
+    std::optional<RayHit> rayCast(Vec2 from, Vec2 direction, float range = infinity,
+                                  LayerMask mask = LayerMask::usual());
+    std::optional<RayHit> lineCast(Vec2 from, Vec2 to, LayerMask mask = LayerMask::usual());
+    /// The list is good until the next call; it allocates nothing.
+    std::span<const RayHit> lineCastAll(Vec2 from, Vec2 to, LayerMask mask = LayerMask::usual());
+    std::optional<RayHit> circleCast(Vec2 from, float radius, Vec2 to, LayerMask mask = LayerMask::usual());
+
+    Ref<Collider> overlapPoint(Vec2 point, LayerMask mask = LayerMask::usual());
+    /// The first of `overlapCircleAll`; it allocates nothing.
+    Ref<Collider> overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::usual());
+    /// Nearest to the centre first.
+    Colliders overlapCircleAll(Vec2 center, float radius, LayerMask mask = LayerMask::usual());
+    Colliders overlapArea(const Bounds& area, LayerMask mask = LayerMask::usual());
+
+    /// The pair neither collides nor triggers, for as long as both exist.
+    void ignore(Collider& a, Collider& b, bool ignored = true);
+    /// Ignores every pair among the active colliders on and under the object.
+    void ignoreWithin(const Object& root);
+    /// Ignores every pair of the collider with an active one on or under the object.
+    void ignoreAll(Collider& collider, const Object& root);
+
+    /// Simulates, moves the objects, then delivers contacts, triggers and joint breaks.
+    void step(float seconds);
+
+    int bodyCount() const;
+    int jointCount() const;
+    /// Of the poses of all bodies.
+    std::uint64_t hash() const;
+    /// Real time spent so far inside the solver library's own step.
+    double solverSeconds() const;
+};
+
+void addPhysicsComponents(Registry& registry);
+
+}  // namespace kb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addPowerComponents(Registry& registry);
+
+}  // namespace kb

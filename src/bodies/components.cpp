@@ -1,9 +1,13 @@
 #include "bodies/components.h"
 
-#include "platform/scene/registry.h"
+#include "bodies/alien/components.h"
+#include "bodies/shared/components.h"
 
 namespace kb {
 
-void addBodyComponents([[maybe_unused]] Registry& registry) {}
+void addBodyComponents(Registry& registry) {
+    addSharedBodyComponents(registry);
+    addAlienComponents(registry);
+}
 
 }  // namespace kb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kb {
+
+class AlineParts;
+class Body;
+class HingeJoint;
+
+/// The muscle of an alien's part: while the alien lives and the part is attached, it follows an animated bone.
+class BONANIM : public Component {
+public:
+    Ref<Object> targit;              ///< The bone.
+    float forc = 0;                  ///< The share of the gap that it closes in a second.
+    bool ani = false;                ///< Relaxed, for a finger to pose it.
+    std::vector<Ref<BONANIM>> bons;  ///< The muscles that relax with it.
+
+    static void describe(Type<BONANIM>& type);
+
+    void on() { relax(true); }
+    void of() { relax(false); }
+
+private:
+    void onStart() override;
+    void onStep() override;
+    void relax(bool relaxed);
+
+    Ref<Body> body_;
+    Ref<HingeJoint> hinge_;
+    Ref<AlineParts> part_;
+};
+
+}  // namespace kb

@@ -1,0 +1,61 @@
+#include "bodies/alien/alien.h"
+#include "bodies/shared/easing.h"
+#include "bodies/shared/ground_probe.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/joint.h"
+
+namespace kb {
+namespace {
+
+constexpr float rampAtLanding = 0.5F;  ///< Seconds into its ramp at which the head's pull starts again.
+
+}  // namespace
+
+void Aline::onFrame() {
+    const bool whole = live && _hedtargit && fot && fot2 && ahlig;
+    if (whole && standing) {
+        if (_anim) {
+            _anim->setFloat("rota", std::abs(object().localPose().rotation.z));
+            _anim->setBool("jump", ground);
+        }
+        balance();
+    } else {
+        slacken();
+        if (!whole) object().tag = "trash";
+    }
+}
+
+void Aline::balance() {
+    ahlig->setEnabled(false);
+    const std::optional<Vec2> first = pinFoot(*fot), second = pinFoot(*fot2);
+    std::optional<Vec2> support = first ? first : second;
+    if (first && second) support = (*first + *second) / 2.F;
+    if (!support) support = probeGround(*this, _hedtargit->position(), _hedrey, layer);
+
+    ground = support.has_value();
+    _hedtargit->setEnabled(ground);
+    if (ground) {
+        _hedtargit->setFrequency(rampUp(elapsedtim, clock().delta, desredduraction, 0, f));
+        _hedtargit->setTarget(*support + Vec2(0, up_targ));
+    } else {
+        elapsedtim = rampAtLanding;
+    }
+}
+
+std::optional<Vec2> Aline::pinFoot(TargetJoint& foot) {
+    const std::optional<Vec2> point = probeGround(*this, foot.position(), rey, layer);
+    foot.setEnabled(point.has_value());
+    if (point) {
+        foot.setFrequency(adarfrection);
+        foot.setTarget(*point);
+    }
+    return point;
+}
+
+void Aline::slacken() {
+    for (TargetJoint* joint : {_hedtargit.get(), ahlig.get(), fot.get(), fot2.get()}) {
+        if (joint) joint->setEnabled(false);
+    }
+}
+
+}  // namespace kb

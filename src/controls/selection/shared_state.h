@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kb {
+
+/// Holds the object that the option popup and the action buttons act on.
+class pupboutons final : public Component {
+public:
+    Ref<Object> game;  ///< The selection: always the holder of an `OBJECTS`.
+
+    static void describe(Type<pupboutons>& type);
+};
+
+/// Knows whether the control on its object is held down.
+class inpuGUI final : public Component {
+public:
+    bool drg = false;  ///< Held.
+
+    static void describe(Type<inpuGUI>& type);
+
+private:
+    void onPointerDown(const Pointer&) override { drg = true; }
+    void onPointerUp(const Pointer&) override { drg = false; }
+    void onDisable() override { drg = false; }
+};
+
+/// State that outlives a scene: `engine().shared<statickvars>()`.
+struct statickvars {
+    Ref<Object> _selectGameobject;  ///< The selectable object that was pressed last.
+    bool jont = false;              ///< A joint tool is on.
+    int secenindex = 1;             ///< Build index that the scene switcher loads.
+};
+
+}  // namespace kb

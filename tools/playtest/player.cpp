@@ -1,0 +1,121 @@
+#include "player.h"
+
+#include <stdexcept>
+
+#include "platform/engine.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/graphics.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui.h"
+
+namespace kb {
+namespace {
+
+constexpr int gestureFinger = 1000;  ///< The system's name for it, clear of those that scripts give their own.
+constexpr int framesToNotice = 2;
+
+Bounds screenOf(const Engine& engine) {
+    return {Vec2(0), engine.graphics().screenSize()};
+}
+
+Bounds boundsOf(const Object& control) {
+    const Ref<Rect> rect = control.above<Rect>();
+    return rect ? rect->screenBounds() : screenOf(control.above<Canvas>()->engine());
+}
+
+}  // namespace
+
+std::string pathOf(const Object& object) {
+    return object.parent() ? pathOf(*object.parent()) + '/' + object.name : object.name;
+}
+
+Camera& Player::camera() const {
+    const Ref<Camera> camera = engine_.graphics().mainCamera();
+    if (!camera) throw std::runtime_error("the scene has no camera");
+    return *camera;
+}
+
+int Player::framesIn(float duration) {
+    if (!(duration >= 0 && duration <= 1e6F)) throw std::runtime_error("expected a time in seconds");
+    return static_cast<int>(std::lround(duration / frameTime));
+}
+
+void Player::frames(int count) {
+    for (int i = 0; i < count; ++i) engine_.frame(frameTime);
+}
+
+void Player::wait(float duration) {
+    frames(std::max(framesIn(duration), duration > 0 ? 1 : 0));
+}
+
+Vec2 Player::screenPoint(const Object& object) const {
+    return object.above<Canvas>() ? boundsOf(object).center() : camera().toScreen(object.position());
+}
+
+Vec2 Player::aimAt(const Object& object) const {
+    const auto refuse = [&](const std::string& reason) {
+        throw std::runtime_error('"' + pathOf(object) + "\" is not on screen: " + reason);
+    };
+    if (!object.active()) refuse("it is inactive");
+    const Vec2 point = screenPoint(object);
+    for (const Ref<ScrollList>& list : object.allAbove<ScrollList>())
+        if (!boundsOf(list->object()).contains(point)) refuse("it is scrolled out of \"" + list->object().name + '"');
+    if (!screenOf(engine_).contains(point))
+        refuse("it is at pixel " + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)));
+    if (!object.above<Canvas>() && engine_.ui().covers(point))
+        engine_.log.warning("\"", pathOf(object), "\" is behind the interface, which will take the touch");
+    return point;
+}
+
+void Player::press(Vec2 pixel) {
+    if (holding_) throw std::runtime_error("the finger is still down: call release() first");
+    holding_ = true;
+    finger_ = pixel;
+    engine_.input().sendTouch(gestureFinger, Input::Stroke::Down, pixel);
+    frames(framesToNotice);
+}
+
+Vec2 Player::heldAt() const {
+    if (!holding_) throw std::runtime_error("no finger is down: call press() first");
+    return finger_;
+}
+
+void Player::moveTo(Vec2 pixel) {
+    finger_ = pixel;
+    engine_.input().sendTouch(gestureFinger, Input::Stroke::Move, pixel);
+    frames(1);
+}
+
+void Player::release() {
+    engine_.input().sendTouch(gestureFinger, Input::Stroke::Up, heldAt());
+    holding_ = false;
+    frames(framesToNotice);
+}
+
+void Player::tap(Vec2 pixel) {
+    press(pixel);
+    release();
+}
+
+void Player::key(const std::string& name, bool down) {
+    if (!engine_.input().sendKey(name, down)) throw std::runtime_error("unknown key \"" + name + '"');
+    frames(1);
+}
+
+void Player::scrollTo(const Object& control) {
+    for (const Ref<ScrollList>& list : control.allAbove<ScrollList>()) {
+        const Vec2 pixelsOff = screenPoint(control) - boundsOf(list->object()).center();
+        const Vec2 pointsOff = pixelsOff / list->above<Canvas>()->pixelsPerPoint();
+        list->setScroll(list->scroll() + (list->horizontal ? pointsOff.x : -pointsOff.y));
+    }
+    frames(1);
+}
+
+void Player::lookAt(Vec2 point) {
+    Object& eye = camera().object();
+    Object& rig = eye.parent() ? *eye.parent() : eye;  // The game pans by the parent, and shakes the camera inside it.
+    rig.setPosition(rig.position() + point - eye.position());
+}
+
+}  // namespace kb

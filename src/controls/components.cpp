@@ -1,9 +1,25 @@
 #include "controls/components.h"
 
-#include "platform/scene/registry.h"
+#include "controls/camera/components.h"
+#include "controls/drag/components.h"
+#include "controls/interface/components.h"
+#include "controls/joysticks/components.h"
+#include "controls/popup/components.h"
+#include "controls/selection/components.h"
+#include "controls/spawn/components.h"
+#include "controls/workshop/components.h"
 
 namespace kb {
 
-void addControlComponents([[maybe_unused]] Registry& registry) {}
+void addControlComponents(Registry& registry) {
+    addCameraComponents(registry);
+    addDragComponents(registry);
+    addInterfaceComponents(registry);
+    addJoystickComponents(registry);
+    addPopupComponents(registry);
+    addSelectionComponents(registry);
+    addSpawnComponents(registry);
+    addWorkshopComponents(registry);
+}
 
 }  // namespace kb

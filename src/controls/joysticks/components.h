@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addJoystickComponents(Registry& registry);
+
+}  // namespace kb

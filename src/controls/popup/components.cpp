@@ -1,0 +1,19 @@
+#include "controls/popup/components.h"
+
+#include "controls/popup/creature_buttons.h"
+#include "controls/popup/object_buttons.h"
+#include "platform/scene/registry.h"
+
+namespace kb {
+
+void addPopupComponents(Registry& registry) {
+    registry.add<UIaline>("UIaline");
+    registry.add<grabboton>("grabboton");
+    registry.add<destroyboton>("destroyboton");
+    registry.add<FilipBOTON>("FilipBOTON");
+    registry.add<freezboton>("freezboton");
+    registry.add<HelManger>("HelManger");
+    registry.add<ROTATIONBUTON>("ROTATIONBUTON");
+}
+
+}  // namespace kb

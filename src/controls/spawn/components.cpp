@@ -1,0 +1,16 @@
+#include "controls/spawn/components.h"
+
+#include "controls/spawn/alien_button.h"
+#include "controls/spawn/item_buttons.h"
+#include "platform/scene/registry.h"
+
+namespace kb {
+
+void addSpawnComponents(Registry& registry) {
+    registry.add<ondragragdol>("ondragragdol");
+    registry.add<OndragContol>("OndragContol");
+    registry.add<randomdrag>("randomdrag");
+    registry.add<DRGCLODS>("DRGCLODS");
+}
+
+}  // namespace kb

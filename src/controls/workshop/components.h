@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addWorkshopComponents(Registry& registry);
+
+}  // namespace kb

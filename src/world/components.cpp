@@ -1,9 +1,11 @@
 #include "world/components.h"
 
-#include "platform/scene/registry.h"
+#include "world/terrain/components.h"
 
 namespace kb {
 
-void addWorldComponents([[maybe_unused]] Registry& registry) {}
+void addWorldComponents(Registry& registry) {
+    addTerrainComponents(registry);
+}
 
 }  // namespace kb

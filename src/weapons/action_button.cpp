@@ -1,0 +1,66 @@
+#include "weapons/action_button.h"
+
+#include "bodies/alien/alien.h"
+#include "bodies/alien/alien_part.h"
+#include "bodies/shared/hand.h"
+#include "bodies/shared/object_marker.h"
+#include "controls/selection/shared_state.h"
+#include "platform/scene/type.h"
+#include "weapons/guns/bow.h"
+#include "weapons/guns/firearms.h"
+#include "weapons/guns/ray_guns.h"
+
+namespace kb {
+namespace {
+
+/// Fires those of the weapons that the item carries, in the order given.
+template <class... Weapons>
+void shoot(const Object& item) {
+    const auto fire = [](const auto& weapon) {
+        if (weapon) weapon->shoot();
+    };
+    (fire(item.get<Weapons>()), ...);
+}
+
+void fireHeldItem(const Object& item) {
+    shoot<lasergunmanger>(item);
+    shoot<WEPANSMANGER, begwepanes, newmodwapen, liserwepans, wapeansDes, ARROWMANGER>(item);
+}
+
+}  // namespace
+
+void Oneboton::describe(Type<Oneboton>& type) {
+    type.field("pup", &Oneboton::pup).field("alinss", &Oneboton::alinss);
+    type.method("ONE", &Oneboton::ONE).method("OF", &Oneboton::OF);
+}
+
+void Oneboton::ONE() {
+    const Ref<Object> selected = pup->game;
+    if (!selected) return;
+    const auto part = selected->get<AlineParts>();
+    if (alinss) {
+        if (part) part->_alin->grab->hand();
+    } else if (const auto marker = selected->get<OBJECTS>()) {
+        marker->One();
+        if (part && part->_alin->wapp) fireHeldItem(*part->_alin->wapp);
+    }
+}
+
+void Oneboton::OF() {
+    if (const auto marker = selectedMarker()) marker->Ofe();
+}
+
+void Oneboton::onCreate() {
+    gUI = get<inpuGUI>();
+}
+
+void Oneboton::onFrame() {
+    if (!gUI || !gUI->drg) return;
+    if (const auto marker = selectedMarker()) marker->Running();
+}
+
+Ref<OBJECTS> Oneboton::selectedMarker() const {
+    return pup->game ? pup->game->get<OBJECTS>() : nullptr;
+}
+
+}  // namespace kb

@@ -65,6 +65,16 @@ def plasma():
     return (saw(0.6, (900, 140, 50)).tremolo((70, 14), 0.7).lowpass((5000, 300), 4).decay(3) + thump(0.4, 55)).drive(2)
 
 
+@recipe()
+def rail():
+    return gunshot(0.4, 80, 9000) + saw(0.5, (4200, 500, 120)).lowpass(6000).decay(4) * 0.6
+
+
+@recipe(0.75)
+def punch():
+    return clack(1400) + thump(0.14, 160) + bubble(0.08, 420).at(0.03) * 0.7 + clack(2800).at(0.09) * 0.4
+
+
 @recipe(0.7)
 def air_gun():
     return noise(0.16).bandpass((4500, 1500), 1).decay(5) + thump(0.09, 220) * 0.8 + ring(0.2, 1900, (1.6,)) * 0.15

@@ -62,6 +62,7 @@ public:
     /// Fails on an entry whose key is not one of these.
     void allowOnly(std::initializer_list<std::string_view> keys) const;
 
+    const std::string* file() const { return file_.get(); }
     void locate(std::shared_ptr<const std::string> file, int line);
     void locateAs(const Value& other) { locate(other.file_, other.line_); }
     /// Throws a `ContentError` that says where the value was written.

@@ -20,12 +20,12 @@ struct Hook;
 /// A class of component to look for, base classes included.
 struct ComponentKind {
     int index;
-    bool (*matches)(const Component&);
+    bool (*matches)(const Component*);
 
     template <class T>
     static const ComponentKind& of() {
         static const ComponentKind kind{nextIndex(),
-                                        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};
+                                        [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }};
         return kind;
     }
 
@@ -174,6 +174,7 @@ private:
     const Pose& refreshLocal() const;
     void beginPlacing();
     void beginCarrying();
+    void tellPlaced();
 
     const TypeInfo& typeOf(const ComponentKind& kind) const;
     /// Returns the first match, or with `found` collects them all.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <span>
 
 #include "platform/scene/component.h"
 
@@ -54,7 +54,6 @@ public:
     // For the engine, which calls these in the order of a frame.
     void startNewComponents();
     void call(const Hook<>& hook);  ///< Step, frame or late frame.
-    void countStep() { ++steps_; }
     void destroyDoomed();
     void announceQuit();
     /// Destroys everything, then copies the children of the source, if any, to the top of the scene.
@@ -80,13 +79,14 @@ private:
     };
 
     Object& copy(const Object& source, Object& parent);
-    Object& copyShape(const Object& source, Object& parent);
+    std::unique_ptr<Object> copyShape(const Object& source, Object& parent);
     void copyFields(const Object& source);
     void forgetTwins(const Object& source);
 
     void refreshActivity(Object& top);
     void markActivity(Object& object, bool parentActive, std::vector<Ref<Component>>& changed);
-    void switchComponents(const std::vector<Ref<Component>>& changed);
+    void switchComponents(std::span<const Ref<Component>> changed);
+    void tell(Component& component, void (Component::*hook)());
     void enlist(Component& component);
     void destroyNow(Object& object);
     void removeNow(Component& component);
@@ -99,7 +99,6 @@ private:
     std::vector<Ref<Component>> unstarted_, removedComponents_;
     std::vector<Ref<Object>> doomedObjects_;
     std::vector<Countdown> countdowns_;
-    std::uint64_t steps_ = 1;
     int depth_ = 0, missingReferences_ = 0;
 };
 

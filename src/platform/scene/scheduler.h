@@ -30,7 +30,7 @@ private:
         RoutineId id;
         Wait::Kind kind = Wait::Kind::Time;
         float due = 0;
-        std::uint64_t waitingSince = 0;  ///< Frame.
+        std::uint64_t waitingSince = 0;  ///< The count of steps if it waits for one, else of frames.
 
         bool over() const;
     };

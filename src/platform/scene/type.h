@@ -70,7 +70,10 @@ private:
         (std::index_sequence_for<Args...>());
     }
     Value bind(const Value& argument, [[maybe_unused]] const Reader& reader) const override {
-        if constexpr (sizeof...(Args) == 1) return encode(decode<Args...>(argument, reader));
+        if constexpr (sizeof...(Args) == 1) {
+            Value bound = encode(decode<Args...>(argument, reader));
+            if (bound.is(Value::Kind::Entity)) return bound;
+        }
         return argument;
     }
 

@@ -8,24 +8,41 @@
 #include <vector>
 
 #include "platform/core/value.h"
+#include "platform/scene/object.h"
 
 namespace kb {
 
-class Component;
 class Engine;
-class Object;
-struct ComponentKind;
+
+/// The object that a content file describes, within a tree that may come from many files.
+struct FileTop {
+    const std::string* file;
+    Ref<Object> object;
+};
 
 /// What it takes to turn the names in a value into the things they stand for.
 struct Reader {
     Engine& engine;
-    Object* self = nullptr;  ///< Where paths start.
-    Object* root = nullptr;  ///< The top of the file being read, where paths that begin with "/" start.
+    Object* self = nullptr;           ///< Where paths start.
+    std::span<const FileTop> tops{};  ///< Where paths that begin with "/" start.
 
     /// The object that a path or a live reference leads to; null for none.
     Object* object(const Value& value) const;
     /// The same for a component: "path", "path:Type" or "path:Type#2".
     Component* component(const Value& value, const ComponentKind& kind) const;
+    /// The object at a path that is a piece of a value.
+    Object& follow(std::string_view path, const Value& value) const;
+    /// The component "Type" or "Type#2" of an object.
+    Component& componentOf(Object& object, std::string_view label, const Value& value) const;
+};
+
+/// "Type" or "Type#2": a class of component, and which one of that class on an object.
+struct ComponentLabel {
+    const TypeInfo& type;
+    int ordinal;  ///< From 1.
+
+    static ComponentLabel parse(std::string_view text, const Value& where, const Engine& engine);
+    Component* on(const Object& object) const;
 };
 
 /// A named value of a component or record. `owner` points at the whole of it.
@@ -74,6 +91,7 @@ public:
     Value call(Component& component, std::string_view methodName, std::span<const Value> arguments = {}) const;
     /// The field that a map entry's key names.
     const Field& fieldFor(const Value& entry) const;
+    [[noreturn]] void failMethod(const Value& where, std::string_view methodName) const;
 
     void readRecord(void* record, const Value& map, const Reader& reader) const;
     Value writeRecord(void* record) const;
@@ -81,7 +99,10 @@ public:
 
     bool wants(std::uint32_t hook) const { return (hooks_ & hook) != 0; }
     /// Whether the sample, and so every component of this class, is of that kind.
-    bool is(const ComponentKind& kind, const Component& sample) const;
+    bool is(const ComponentKind& kind, const Component& sample) const {
+        const auto index = static_cast<std::size_t>(kind.index);
+        return index < kinds_.size() && kinds_[index] >= 0 ? kinds_[index] == 1 : learnKind(kind, sample);
+    }
     /// Whether one of these has ever been created in a scene.
     bool used() const { return used_; }
 
@@ -89,6 +110,7 @@ private:
     friend class Component;
     friend class Scene;
 
+    bool learnKind(const ComponentKind& kind, const Component& sample) const;
     [[noreturn]] void failField(const Value& where, std::string_view fieldName) const;
 
     std::vector<std::unique_ptr<Field>> fields_;

@@ -56,7 +56,7 @@ TEST(Pose, ABodyIsDrawnMovingEvenlyInSlowMotion) {
 TEST(Pose, FacesInDepthAndRefusesWhatIsNotFinite) {
     Sandbox box;
     const Ref<Object> object = box.scene().create("a");
-    for (const Vec3 forward : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(-1, -2, 3)}) {
+    for (const Vec3& forward : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(-1, -2, 3)}) {
         object->face(forward);
         object->face({0, 0, 0});
         object->setAngle(std::nanf(""));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -14,7 +15,8 @@ struct Touch {
     int finger;  ///< The lowest id that was free when it landed.
     Phase phase;
     Vec2 position;
-    Vec2 delta;  ///< Since the last frame.
+    Vec2 delta;              ///< Since the last frame.
+    bool fromWheel = false;  ///< Half of the pinch that the mouse wheel makes.
 
     bool began() const { return phase == Phase::Began; }
     bool moved() const { return phase == Phase::Moved; }
@@ -38,13 +40,18 @@ public:
 
     /// In order of finger id, including those that end in this frame.
     std::span<const Touch> touches() const;
+    /// Where finger 0 or the mouse is, or last was.
     Vec2 pointer() const;
+    /// Whether something is at `pointer` now: finger 0, or a mouse within the window.
+    bool pointing() const;
     Press primary() const;
     Press secondary() const;
     /// By name, such as "R" or "Space".
     Press key(std::string_view name) const;
     /// The one axis is "Mouse ScrollWheel": 0.1 for a notch away from the player.
     float axis(std::string_view name) const;
+    /// Notches in this frame, away from the player.
+    float wheel() const;
 
     /// Takes the system's events. Closing the window quits the engine, and going to the background suspends it.
     void update();
@@ -56,6 +63,11 @@ public:
     void sendWheel(float notches);
     bool sendKey(std::string_view name, bool down);  ///< False for an unknown key.
     void sendFocusLost();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace kb

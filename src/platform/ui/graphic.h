@@ -1,17 +1,19 @@
 #pragma once
 
 #include "platform/graphics/painter.h"
-#include "platform/scene/component.h"
+#include "platform/ui/element.h"
 
 namespace kb {
 
 /// Something drawn in the rectangle of an interface element.
-class Graphic : public Component {
+class Graphic : public Element {
 public:
     Color color;
     bool blocks = true;  ///< It takes touches and hides them from the world. False by default for text.
 
     static void describe(Type<Graphic>& type);
+
+    bool takesTouches() const override { return blocks; }
 };
 
 /// A sprite, or plain colour without one. A sprite's border is drawn at one point to the texel, times `borderScale`.
@@ -22,6 +24,9 @@ public:
     float borderScale = 1;
 
     static void describe(Type<Image>& type);
+
+private:
+    void draw(Painter& painter, const Placement& placement) const override;
 };
 
 /// A whole texture, or a region of it, keeping its shape. Without a texture it shows the placeholder.
@@ -32,6 +37,9 @@ public:
     Sprite placeholder;
 
     static void describe(Type<RawImage>& type);
+
+private:
+    void draw(Painter& painter, const Placement& placement) const override;
 };
 
 /// Text, which stays readable when its object is mirrored.
@@ -43,7 +51,12 @@ public:
     Color outline{0, 0, 0, 0};
     bool wrap = true;
 
+    Text() { blocks = false; }
+
     static void describe(Type<Text>& type);
+
+private:
+    void draw(Painter& painter, const Placement& placement) const override;
 };
 
 }  // namespace kb

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/ui/element.h"
 
 namespace kb {
 
@@ -14,12 +14,16 @@ public:
     static void describe(Type<Canvas>& type);
 
     float pixelsPerPoint() const;
+
+private:
+    void onAttach() override;
+    void onDetach() override;
 };
 
 /// The rectangle of an interface element within its parent's, y up. The object's local scale and angle apply about the
 /// pivot; its position is not used. An element without a `Rect` has its parent's. Content may also give `anchor`, which
 /// sets both anchors and the pivot, or `fill: margin`, which spans the parent less a margin.
-class Rect final : public Component {
+class Rect final : public Element {
 public:
     Vec2 anchorMin{0.5F}, anchorMax{0.5F};  ///< Fractions of the parent.
     Vec2 pivot{0.5F};                       ///< Fraction of itself.
@@ -33,6 +37,12 @@ public:
     Bounds screenBounds() const;
     /// A screen point in points from its pivot.
     Vec2 toLocal(Vec2 screen) const;
+
+private:
+    Vec2 anchor() const { return pivot; }
+    void setAnchor(Vec2 anchor);
+    Vec2 margin() const { return -size / 2.F; }
+    void fill(Vec2 margin);
 };
 
 /// Places the active children of its object in cells, row by row from the top left.
@@ -45,6 +55,17 @@ public:
     bool fit = false;     ///< Its rectangle grows to hold the cells: downward, or with `rows` to the right.
 
     static void describe(Type<GridLayout>& type);
+
+    /// The cell of the active child with that index, when the grid lies in `area`.
+    Bounds cell(int index, const Bounds& area) const;
+    /// The area, grown to hold the cells.
+    Bounds fitted(Bounds area) const;
+
+private:
+    int columnsIn(const Bounds& area) const;
+    /// Columns and rows that the active children take.
+    Int2 shapeIn(const Bounds& area) const;
+    Vec2 sizeOf(Int2 shape) const;
 };
 
 }  // namespace kb

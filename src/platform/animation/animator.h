@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "platform/animation/playback.h"
+#include "platform/animation/roster.h"
 #include "platform/scene/codec_fwd.h"
 #include "platform/scene/component.h"
 
@@ -36,6 +39,24 @@ public:
 
     /// On this animator only, the states that use the clip of that name play another instead.
     void overrideClip(std::string_view clipName, ClipPtr clip);
+
+private:
+    friend class Roster<Animator>;
+
+    void onAttach() override;
+    void update();
+    void setState(const std::string& state) { play(state); }
+    /// Starts afresh when `controller` has been changed. Returns whether there is one.
+    bool adoptController();
+    void takeTransition();
+
+    ControllerPtr adopted_;
+    std::vector<ClipPtr> clips_;  ///< By state, with the overrides.
+    std::vector<float> values_;   ///< By parameter.
+    Playback playback_;
+    int state_ = 0;
+    bool entering_ = false;  ///< The state's clip has yet to be started.
+    bool enrolled_ = false;
 };
 
 /// Plays one clip without states: a spinning blade, a pulsing glow, or a timeline that switches objects and starts
@@ -51,6 +72,16 @@ public:
     void play();  ///< From the start.
     void stopPlaying();
     bool playing() const;
+
+private:
+    friend class Roster<ClipPlayer>;
+
+    void onAttach() override;
+    void onDetach() override;
+    void update();
+
+    Playback playback_;
+    bool playing_ = false, enrolled_ = false;
 };
 
 /// After animation, bends two bones so that the tip reaches, or points at, the target.
@@ -62,6 +93,25 @@ public:
     float weight = 1;            ///< 0 leaves the animated pose.
 
     static void describe(Type<TwoBoneIk>& type);
+
+private:
+    friend class Roster<TwoBoneIk>;
+
+    /// Remembers a bone's own local rotation, which no clip may be there to bring back.
+    struct Bend {
+        Quat animated;
+        std::optional<Quat> bent;
+
+        void turn(Object& bone, const Quat& rotation, float weight);
+        void undo(const Ref<Object>& bone);
+    };
+
+    void onAttach() override;
+    void onDetach() override;
+    void update();
+
+    Bend upperBend_, lowerBend_;
+    bool enrolled_ = false;
 };
 
 /// Runs all animators and clip players, then all IK.
@@ -71,6 +121,15 @@ public:
     ~Animation();
 
     void update();
+
+private:
+    friend class Animator;
+    friend class ClipPlayer;
+    friend class TwoBoneIk;
+
+    Roster<Animator> animators_;
+    Roster<ClipPlayer> players_;
+    Roster<TwoBoneIk> chains_;
 };
 
 void addAnimationComponents(Registry& registry);

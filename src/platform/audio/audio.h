@@ -31,6 +31,15 @@ public:
     bool playing() const;
     /// Over whatever it is playing.
     void playOnce(const SoundPtr& sound, float volumeScale = 1);
+
+private:
+    friend class Audio;
+
+    void playWhole(const SoundPtr& sound) { playOnce(sound); }
+    void onEnable() override;
+    void onDetach() override;
+
+    bool looping_ = false;  ///< It wants a voice, though louder sounds may have left it none for now.
 };
 
 /// Names the mixer parameter that sets the pitch of all sounds of the world; at 0 they pause.
@@ -41,7 +50,13 @@ public:
     static void describe(Type<AudioMixer>& type);
 
     void setFloat(const std::string& parameter, float value);
+
+private:
+    void onDetach() override;
 };
+
+class SoundOutput;
+struct Voice;
 
 /// The sound output with its bounded pool of voices; when all are busy, the faintest gives way.
 class Audio {
@@ -60,6 +75,31 @@ public:
 
     bool recording = false;  ///< The names of the sounds played are kept for `takePlayed`.
     std::vector<std::string> takePlayed();
+
+private:
+    friend class AudioMixer;
+    friend class AudioSource;
+
+    /// A sound as the source would play it now.
+    Voice voiceOf(const AudioSource& source, const SoundPtr& sound);
+    void play(Voice voice);
+    void claim(Voice voice);
+    /// The voice that the source's `play` started; -1 for none.
+    int find(const AudioSource& source) const;
+    void release(int index);
+    void place(Voice& voice) const;
+    void resumeLoops();
+    void flush();
+    float rateOf(const Voice& voice) const;
+
+    Engine& engine_;
+    std::unique_ptr<SoundOutput> output_;  ///< Null when silent; nothing but the mixing depends on it.
+    std::vector<Voice> voices_;
+    std::vector<Ref<AudioSource>> loops_;
+    std::vector<std::string> played_;
+    Random random_;  ///< Its own, so that sounds never change the course of the game.
+    float worldPitch_ = 1;
+    std::size_t nextVoice_ = 0;
 };
 
 void addAudioComponents(Registry& registry);

@@ -1,0 +1,70 @@
+#include "platform/animation/animator.h"
+#include "platform/engine.h"
+#include "platform/scene/type.h"
+
+namespace kb {
+namespace {
+
+constexpr float shortest = 1e-4F;
+
+/// The angle of a triangle between the sides a and b; 0 or 180 when the three cannot meet.
+float corner(float a, float b, float opposite) {
+    return toDegrees(std::acos(std::clamp((a * a + b * b - opposite * opposite) / (2 * a * b), -1.F, 1.F)));
+}
+
+/// Seen as in a mirror, whether by its scale or by being turned over.
+bool mirrored(const Pose& pose) {
+    return (pose.scale.x * pose.scale.y < 0) != ((pose.rotation * Vec3(0, 0, 1)).z < 0);
+}
+
+}  // namespace
+
+void TwoBoneIk::describe(Type<TwoBoneIk>& type) {
+    type.field("upper", &TwoBoneIk::upper)
+        .field("lower", &TwoBoneIk::lower)
+        .field("tip", &TwoBoneIk::tip)
+        .field("target", &TwoBoneIk::target)
+        .field("bendClockwise", &TwoBoneIk::bendClockwise)
+        .field("weight", &TwoBoneIk::weight);
+}
+
+void TwoBoneIk::Bend::turn(Object& bone, const Quat& rotation, float weight) {
+    if (bone.localPose().rotation != bent) animated = bone.localPose().rotation;
+    bone.setRotation(rotation);
+    if (weight < 1) bone.setLocalRotation(blend(animated, bone.localPose().rotation, weight));
+    bent = bone.localPose().rotation;
+}
+
+void TwoBoneIk::Bend::undo(const Ref<Object>& bone) {
+    if (bone && bone->localPose().rotation == bent) bone->setLocalRotation(animated);
+    bent.reset();
+}
+
+void TwoBoneIk::onAttach() {
+    engine().animation().chains_.add(*this);
+}
+
+void TwoBoneIk::onDetach() {
+    upperBend_.undo(upper);
+    lowerBend_.undo(lower);
+}
+
+// Poses have no shear, so in the world a bone is rigid however its parents are scaled: the triangle is solved there.
+void TwoBoneIk::update() {
+    if (!upper || !lower || !tip || !target || !(weight > 0)) return onDetach();
+    const Vec2 root = upper->position(), middle = lower->position();
+    const Vec2 first = middle - root, second = tip->position() - middle, reach = target->position() - root;
+    const float a = length(first), b = length(second), c = length(reach);
+    if (a < shortest || b < shortest || c < shortest) return;
+
+    const float side = bendClockwise != mirrored(upper->pose()) ? 1 : -1;
+    const float firstAngle = angleOf(reach) + side * corner(a, c, b);
+    const float secondAngle = firstAngle - side * (180 - corner(a, b, c));
+    const Quat upperTurn = rotationOf(firstAngle - angleOf(first));
+    const Quat lowerTurn = rotationOf(secondAngle - firstAngle - angleOf(second) + angleOf(first));
+    // The lower bone first, relative to the upper one as it still lies.
+    lowerBend_.turn(*lower, glm::normalize(lowerTurn * lower->rotation()), weight);
+    upperBend_.turn(*upper, glm::normalize(upperTurn * upper->rotation()), weight);
+}
+
+}  // namespace kb

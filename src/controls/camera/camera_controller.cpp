@@ -16,11 +16,11 @@ void cameracontroler::describe(Type<cameracontroler>& type) {
 }
 
 void cameracontroler::camracon() {
-    steer(object().parent(), {{x.x, y.x}, {x.y, y.y}});
+    steer(camera().object().parent(), {{x.x, y.x}, {x.y, y.y}});
 }
 
 void cameracontroler::camrav() {
-    steer(&object(), {{-17, -22}, {120, 93}});
+    steer(&camera().object(), {{-17, -22}, {120, 93}});
 }
 
 void cameracontroler::zom(float increment) {

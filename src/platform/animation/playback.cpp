@@ -135,7 +135,7 @@ void Playback::makeCalls(Object& root, float from, float to) {
         const Ref<Object> target = follow(root, cue.path);
         if (!target) continue;
         try {
-            decode<Event>(cue.call, {engine, target.get(), &root}).raise();
+            decode<Event>(cue.call, {engine, target.get()}).raise();
         } catch (const ContentError& error) {
             engine.log.error(error.what());
         }

@@ -24,7 +24,7 @@ children:
 };
 
 TEST_F(TwoBoneIkTest, ReachesOrPointsUnderMirroredAndScaledParents) {
-    for (const Vec2 scale : {Vec2(5, 5), Vec2(-5, 5), Vec2(5, -5), Vec2(-5, -5), Vec2(-7, 4)}) {
+    for (const Vec2& scale : {Vec2(5, 5), Vec2(-5, 5), Vec2(5, -5), Vec2(-5, -5), Vec2(-7, 4)}) {
         for (const bool clockwise : {false, true}) {
             SCOPED_TRACE(testing::Message() << scale.x << ", " << scale.y << ", " << clockwise);
             top->child("skeleton")->setLocalScale({scale, 1});
@@ -35,7 +35,7 @@ TEST_F(TwoBoneIkTest, ReachesOrPointsUnderMirroredAndScaledParents) {
             aim({30, -40});
             EXPECT_LT(distance(unit(at("lower")), unit(at("goal"))), 1e-3);
             EXPECT_LT(distance(unit(at("tip")), unit(at("goal"))), 1e-3);
-            for (const Vec2 tooNear : {Vec2(0), Vec2(0.01, 0)}) aim(tooNear);
+            for (const Vec2& tooNear : {Vec2(0), Vec2(0.01, 0)}) aim(tooNear);
             EXPECT_LT(length(at("tip")), 0.5);
         }
     }

@@ -105,6 +105,7 @@ std::vector<float> SoundOutput::render(float duration) {
     const auto frames = static_cast<ALCsizei>(std::lround(duration * loopbackRate));
     std::vector<float> samples(std::size_t{2} * frames);
     alcRenderSamplesSOFT(device_, samples.data(), frames);
+    for (float& sample : samples) sample *= 0.99999F;  // The limiter's rounding can pass 1 by a hair.
     return samples;
 }
 

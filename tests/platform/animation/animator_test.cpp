@@ -51,6 +51,7 @@ TEST_F(AnimatorTest, FollowsTransitions) {
 }
 
 TEST_F(AnimatorTest, FadesTheShortWayAndIsNotDisturbedByPlayingAgain) {
+    animator->setFloat("pace", 1);
     frames(1);
     EXPECT_NEAR(angle("arm"), 170, 0.01);
     for (int i = 0; i < 15; ++i) {
@@ -68,6 +69,7 @@ TEST_F(AnimatorTest, FadesTheShortWayAndIsNotDisturbedByPlayingAgain) {
 }
 
 TEST_F(AnimatorTest, ACopyMadeInMidStrideKeepsItsStateAndItsRestPose) {
+    animator->setFloat("pace", 1);
     animator->play("walk");
     wait(0.75);
     const Ref<Object> copy = scene().spawnUnder(puppet, {});
@@ -121,7 +123,7 @@ children: {glow: {SpriteRenderer: {}}, ring: {}, first: {}, last: {}}
 }
 
 TEST(ClipPlayer, CallsOnceInEachLoopAndMayRestartItself) {
-    for (const char* calls : {"{0: lamp:toggle}", "{0.5: lamp:toggle}", "{0.45: [lamp:toggle, .:ClipPlayer.play]}"}) {
+    for (const char* calls : {"{0: lamp:toggle}", "{0.5: lamp:toggle}", "{0.49: [lamp:toggle, .:ClipPlayer.play]}"}) {
         Sandbox box;
         const std::string clip = std::string("{length: 0.5, calls: ") + calls + "}";
         const Ref<Object> lamp = box.build("{ClipPlayer: {clip: " + clip + "}, children: {lamp: {}}}")->child("lamp");

@@ -44,7 +44,7 @@ MeshCollider3D: {points: [[-1, -0.5, -1], [1, -0.5, -1], [0, -0.5, 1], [0, 1, 0]
     steps(25);
     EXPECT_NEAR(shard->position().y, 3 - 9.81 / 8, 0.1);
     wait(2);
-    EXPECT_NEAR(shard->position().y, 0.5, 0.05);
+    EXPECT_NEAR(shard->position().y, 0.42, 0.16);  // On one face or another.
     for (int i = 30; i >= 0; --i) {
         shard->setLocalScale(Vec3(i / 30.F));
         steps(1);

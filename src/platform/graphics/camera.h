@@ -17,6 +17,7 @@ public:
     Vec2 toWorld(Vec2 screen) const;
     Vec2 toScreen(Vec2 world) const;
     Bounds view() const;
+    float unitsPerPixel() const;
     /// The world point under the primary pointer.
     Vec2 pointer() const;
 
@@ -25,6 +26,23 @@ public:
     void shake(float magnitude, float roughness, float fadeIn, float fadeOut);
     /// How far the picture is displaced now.
     Vec2 shakeOffset() const;
+
+private:
+    friend class Stage;
+
+    struct Shake {
+        float magnitude, roughness, fadeIn, fadeOut;
+        float phase;  ///< Radians; sets it apart from the others.
+        float age = 0;
+
+        float strength() const;
+    };
+
+    void onAttach() override;
+    void onDetach() override;
+    void advance(float realSeconds);
+
+    std::vector<Shake> shakes_;
 };
 
 }  // namespace kb

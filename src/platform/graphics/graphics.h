@@ -5,6 +5,9 @@
 
 namespace kb {
 
+class Display;
+class Stage;
+
 /// The window, or a surface in memory, and all that is drawn to it.
 class Graphics {
 public:
@@ -25,6 +28,20 @@ public:
 
     int drawCalls() const;  ///< Of the last picture drawn.
     int particleCount() const;
+
+    /// For cameras and renderers.
+    Stage& stage() const { return *stage_; }
+
+private:
+    struct Studio;
+
+    void render();
+
+    Engine& engine_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<Studio> studio_;  ///< Made for the first picture.
+    int drawCalls_ = 0;
 };
 
 void addGraphicsComponents(Registry& registry);

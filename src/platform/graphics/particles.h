@@ -61,6 +61,27 @@ public:
     bool emitting() const;
     /// Emitting, or some particles still live.
     bool playing() const;
+
+private:
+    void onAttach() override;
+    void onDetach() override;
+    void draw(const View& view) const override;
+    bool animated() const override { return true; }
+    void advance(float seconds) override;
+
+    void restart();
+    void move(float seconds, const Pose& pose);
+    void emitDue(float seconds, const Pose& pose);
+    /// Adds a particle as if the object stood at that pose. Returns false when there is no room.
+    bool add(const Pose& pose);
+    Vec2 startingPoint(Random& chance) const;
+    void destroyWhenAllAreOver();
+    int liveCount() const { return static_cast<int>(particles.size()); }
+
+    bool emitting_ = false, begun_ = false, burstDue_ = false;
+    float elapsed_ = 0;  ///< Seconds since `play`, less the whole loops.
+    float owed_ = 0;     ///< The fraction of a particle that `rate` has built up.
+    std::optional<Vec3> lastPosition_;
 };
 
 constexpr auto enumNames(ParticleSystem::Shape) {

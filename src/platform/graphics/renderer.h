@@ -5,6 +5,8 @@
 
 namespace kb {
 
+struct View;
+
 enum class Blend { Normal, Add };
 constexpr auto enumNames(Blend) {
     return "normal add";
@@ -18,6 +20,20 @@ public:
     Blend blend = Blend::Normal;
 
     static void describe(Type<Renderer>& type);
+
+protected:
+    void onAttach() override;
+    void onDetach() override;
+
+private:
+    friend class Stage;
+
+    virtual void draw(const View& view) const = 0;
+    /// Only those that say they are animated are advanced, each frame, by its game time.
+    virtual bool animated() const { return false; }
+    virtual void advance(float /*seconds*/) {}
+
+    std::size_t place_ = 0;  ///< In the stage's list.
 };
 
 class SpriteRenderer final : public Renderer {
@@ -33,6 +49,9 @@ public:
 
     /// The texel coordinates of a world point, not clamped.
     Vec2 texelAt(Vec2 world) const { return sprite.texelAt(object().toLocal(world)); }
+
+private:
+    void draw(const View& view) const override;
 };
 
 /// A ribbon through a list of points.
@@ -47,6 +66,9 @@ public:
     Vec2 textureOffset{0};  ///< In repeats.
 
     static void describe(Type<LineRenderer>& type);
+
+private:
+    void draw(const View& view) const override;
 };
 
 /// A ribbon behind a moving object that narrows and fades.
@@ -57,6 +79,19 @@ public:
     TexturePtr texture;
 
     static void describe(Type<TrailRenderer>& type);
+
+private:
+    struct Mark {
+        Vec2 position;
+        float age;
+    };
+
+    void onDetach() override;
+    void draw(const View& view) const override;
+    bool animated() const override { return true; }
+    void advance(float seconds) override;
+
+    std::vector<Mark> marks_;  ///< Oldest first.
 };
 
 /// Text in the world, centred on its object: for signs.
@@ -67,6 +102,9 @@ public:
     float width = 0;    ///< Lines wrap at this many units, unless it is 0.
 
     static void describe(Type<TextRenderer>& type);
+
+private:
+    void draw(const View& view) const override;
 };
 
 }  // namespace kb

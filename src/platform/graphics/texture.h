@@ -11,11 +11,13 @@
 
 namespace kb {
 
+/// `Point` shows texels as squares once they are large enough on screen to be told apart.
 enum class Filter { Smooth, Point };
 constexpr auto enumNames(Filter) {
     return "smooth point";
 }
 
+class Bitmap;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -24,7 +26,12 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// when first needed, and shared by all that name it: paint into a `copy`.
 class Texture {
 public:
-    /// All clear.
+    static constexpr int longestSide = 4096;
+
+    /// The window may be empty for all of the bitmap.
+    explicit Texture(std::shared_ptr<Bitmap> bitmap, Region window = {}, std::string name = {});
+
+    /// All clear. The sides are kept between 1 and `longestSide`.
     static TexturePtr create(int width, int height);
     /// Null when the bytes are no PNG, or one of absurd size.
     static TexturePtr decodePng(std::string_view bytes);
@@ -50,6 +57,19 @@ public:
     /// These two return false, and change nothing, when a region does not lie inside or the sizes differ.
     bool write(Region region, std::span<const Texel> texels);
     bool write(Int2 corner, const Texture& source, Region from);
+
+    // For drawing: the texture is this window on a bitmap that others may share.
+    const std::shared_ptr<Bitmap>& bitmap() const { return bitmap_; }
+    const Region& window() const;
+
+private:
+    /// The bitmap, no longer shared and exactly as large as the texture, told that the region is about to change.
+    Bitmap& edit(Region region);
+
+    std::shared_ptr<Bitmap> bitmap_;
+    mutable Region window_;
+    std::string name_;
+    Filter filter_ = Filter::Smooth;
 };
 
 KB_DECLARE_CODEC(TexturePtr);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <map>
 
 #include "platform/graphics/renderer.h"
 
@@ -53,6 +55,24 @@ public:
     std::vector<Int2> chunks() const;
     /// Called after each change of a cell.
     std::function<void(Int2 cell)> onChange;
+
+private:
+    using Chunk = std::array<std::uint16_t, chunkSize * chunkSize>;
+    using Chunks = std::map<std::pair<int, int>, Chunk>;
+
+    void draw(const View& view) const override;
+
+    /// The cells, filled from the patches when first needed.
+    Chunks& cells() const;
+    void apply(const TilePatch& patch) const;
+    Tile tileFor(std::string_view symbol) const;
+    /// Returns whether the cell changed.
+    bool store(Int2 cell, Tile tile) const;
+    /// Calls `visit(cell, tile, covered)` for the tiles from cell `low` to cell `high`.
+    template <class Visit>
+    void forEachTile(Int2 low, Int2 high, Visit visit) const;
+
+    mutable std::optional<Chunks> chunks_;
 };
 
 }  // namespace kb

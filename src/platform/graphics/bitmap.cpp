@@ -1,0 +1,49 @@
+#include "platform/graphics/bitmap.h"
+
+#include "platform/core/files.h"
+#include "platform/core/value.h"
+#include "platform/graphics/picture_formats.h"
+
+namespace kb {
+namespace {
+
+Region hullOf(Region a, Region b) {
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+int clampedLength(std::int64_t from, std::int64_t to) {
+    return static_cast<int>(std::max<std::int64_t>(to - from, 0));
+}
+
+}  // namespace
+
+Region overlapOf(Region a, Region b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, clampedLength(x, std::min(std::int64_t{a.x} + a.w, std::int64_t{b.x} + b.w)),
+            clampedLength(y, std::min(std::int64_t{a.y} + a.h, std::int64_t{b.y} + b.h))};
+}
+
+Region Bitmap::region() {
+    if (texels_.empty()) {
+        const std::string bytes = readFile(path_).value_or("");
+        std::optional<Bitmap> decoded = path_.ends_with(".svg") ? rasteriseSvg(bytes) : readPng(bytes);
+        if (!decoded) throw ContentError(path_ + ":1: expected an SVG or PNG picture");
+        *this = std::move(*decoded);
+    }
+    return {0, 0, size_.x, size_.y};
+}
+
+void Bitmap::noteChange(Region changed) {
+    changed_ = seen_ ? changed : hullOf(changed_, changed);
+    if (seen_) changedSince_ = revision_;
+    seen_ = false;
+    ++revision_;
+}
+
+Region Bitmap::changesSince(std::uint64_t revision) {
+    seen_ = true;
+    return revision >= changedSince_ ? changed_ : region();
+}
+
+}  // namespace kb

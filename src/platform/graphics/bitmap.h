@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/color.h"
+
+namespace kb {
+
+/// What two regions have in common; empty when they do not meet.
+Region overlapOf(Region a, Region b);
+
+/// The texels behind one or more textures, bottom row first, and a note of what has changed in them.
+class Bitmap {
+public:
+    Bitmap(Int2 size, std::vector<Texel> texels) : size_(size), texels_(std::move(texels)) {}
+    /// Of an SVG or PNG file, which is not read yet.
+    explicit Bitmap(std::string path) : path_(std::move(path)) {}
+
+    /// Reads the file if that is still to do, and throws a `ContentError` when it holds no picture.
+    Region region();
+    /// Only after `region`.
+    Texel* row(int y) { return texels_.data() + static_cast<std::size_t>(y) * size_.x; }
+
+    std::uint64_t revision() const { return revision_; }
+    void noteChange(Region changed);
+    /// A region that holds all that has changed since an earlier revision.
+    Region changesSince(std::uint64_t revision);
+
+private:
+    std::string path_;
+    Int2 size_{0};
+    std::vector<Texel> texels_;
+    std::uint64_t revision_ = 0;
+    Region changed_;  ///< Since the revision `changedSince_`.
+    std::uint64_t changedSince_ = 0;
+    bool seen_ = true;  ///< Someone has asked for `changed_`, so the next change starts it afresh.
+};
+
+}  // namespace kb

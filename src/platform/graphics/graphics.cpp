@@ -1,0 +1,86 @@
+#include "platform/graphics/graphics.h"
+
+#include "platform/engine.h"
+#include "platform/graphics/canvas_painter.h"
+#include "platform/graphics/display.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/particles.h"
+#include "platform/graphics/stage.h"
+#include "platform/graphics/tile_map.h"
+#include "platform/graphics/view.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/ui.h"
+
+namespace kb {
+
+/// All that is needed only when something is really drawn.
+struct Graphics::Studio {
+    Canvas canvas;
+    Font font;
+
+    explicit Studio(SDL_Renderer* renderer) : canvas(renderer) {}
+};
+
+Graphics::Graphics(Engine& engine)
+    : engine_(engine),
+      display_(std::make_unique<Display>(engine.options)),
+      stage_(std::make_unique<Stage>(engine.options.seed)) {}
+
+Graphics::~Graphics() = default;
+
+Int2 Graphics::screenSize() const {
+    return display_->size();
+}
+
+Ref<Camera> Graphics::mainCamera() const {
+    return stage_->mainCamera();
+}
+
+void Graphics::update() {
+    stage_->advance(engine_.clock);
+}
+
+void Graphics::draw() {
+    if (!engine_.options.window) return;
+    render();
+    display_->present();
+}
+
+TexturePtr Graphics::screenshot() {
+    render();
+    return display_->readPixels();
+}
+
+int Graphics::drawCalls() const {
+    return drawCalls_;
+}
+
+int Graphics::particleCount() const {
+    return stage_->particleCount();
+}
+
+void Graphics::render() {
+    if (!studio_) {
+        studio_ = std::make_unique<Studio>(display_->renderer());
+        if (!studio_->font.found()) engine_.log.warning("no font found, so no text is shown: install fonts-quicksand");
+    }
+    auto& [canvas, font] = *studio_;
+    const Vec2 screen = screenSize();
+    canvas.begin(screen);
+    const Camera* camera = stage_->mainCamera();
+    if (camera) {
+        const Vec2 eye = camera->object().drawnPosition() + camera->shakeOffset();
+        stage_->draw({canvas, font, eye, screen / 2.F, 1 / camera->unitsPerPixel()});
+    }
+    CanvasPainter painter(canvas, font);
+    engine_.ui().draw(painter);
+    drawCalls_ = canvas.finish(camera ? camera->background : Color{0, 0, 0, 1});
+}
+
+void addGraphicsComponents(Registry& registry) {
+    registry.add<Camera>("Camera").add<SpriteRenderer>("SpriteRenderer").add<LineRenderer>("LineRenderer");
+    registry.add<TrailRenderer>("TrailRenderer").add<TextRenderer>("TextRenderer");
+    registry.add<ParticleSystem>("ParticleSystem").add<TileMap>("TileMap");
+}
+
+}  // namespace kb

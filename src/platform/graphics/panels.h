@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/painter.h"
+
+namespace kb {
+
+/// The smallest upright rectangle round a quad.
+Bounds boundsOf(const Quad& quad);
+
+/// Stretches a sprite over a quad, but for its border, which is drawn at so many pixels to the texel across and up.
+void drawStretched(Canvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 borderScale);
+
+/// Repeats a sprite so many times across and up a quad, starting `offset` repeats into it.
+void drawRepeated(Canvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 repeats, Vec2 offset);
+
+}  // namespace kb

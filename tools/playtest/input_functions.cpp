@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "platform/ui/ui.h"
 #include "script.h"
 
 namespace kb {
@@ -65,7 +66,7 @@ std::span<const Function> inputFunctions() {
         {"press", [](Call& call) { call.player.press(target(call)); }},
         {"move_to", [](Call& call) { slideTo(call.player, call.point(1), call.number(3, 0.5F)); }},
         {"release", [](Call& call) { call.player.release(); }},
-        {"scroll_to", [](Call& call) { call.player.scrollTo(call.object(1)); }},
+        {"scroll_to", [](Call& call) { call.engine.ui().scrollTo(call.object(1)); }},
     };
     return functions;
 }

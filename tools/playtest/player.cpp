@@ -5,8 +5,6 @@
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/rect.h"
 #include "platform/ui/ui.h"
 
 namespace kb {
@@ -14,15 +12,6 @@ namespace {
 
 constexpr int gestureFinger = 1000;  ///< The system's name for it, clear of those that scripts give their own.
 constexpr int framesToNotice = 2;
-
-Bounds screenOf(const Engine& engine) {
-    return {Vec2(0), engine.graphics().screenSize()};
-}
-
-Bounds boundsOf(const Object& control) {
-    const Ref<Rect> rect = control.above<Rect>();
-    return rect ? rect->screenBounds() : screenOf(control.above<Canvas>()->engine());
-}
 
 }  // namespace
 
@@ -50,21 +39,30 @@ void Player::wait(float duration) {
 }
 
 Vec2 Player::screenPoint(const Object& object) const {
-    return object.above<Canvas>() ? boundsOf(object).center() : camera().toScreen(object.position());
+    const std::optional<Bounds> control = engine_.ui().screenBounds(object);
+    return control ? control->center() : camera().toScreen(object.position());
 }
 
 Vec2 Player::aimAt(const Object& object) const {
-    const auto refuse = [&](const std::string& reason) {
-        throw std::runtime_error('"' + pathOf(object) + "\" is not on screen: " + reason);
+    const auto refusal = [&](const std::string& reason) {
+        return std::runtime_error('"' + pathOf(object) + "\" is not on screen: " + reason);
     };
-    if (!object.active()) refuse("it is inactive");
+    if (!object.active()) throw refusal("it is inactive");
+
+    const Ui& ui = engine_.ui();
+    if (ui.screenBounds(object)) {
+        if (const std::optional<Vec2> point = ui.touchPoint(object)) return *point;
+        const std::optional<Bounds> visible = ui.visibleBounds(object);
+        if (!visible) throw refusal("it is scrolled out of its list, or past the edge");
+        const Ref<Object> cover = ui.elementAt(visible->center());
+        if (cover) throw refusal("it is behind \"" + pathOf(*cover) + '"');
+        return visible->center();
+    }
+
     const Vec2 point = screenPoint(object);
-    for (const Ref<ScrollList>& list : object.allAbove<ScrollList>())
-        if (!boundsOf(list->object()).contains(point)) refuse("it is scrolled out of \"" + list->object().name + '"');
-    if (!screenOf(engine_).contains(point))
-        refuse("it is at pixel " + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)));
-    if (!object.above<Canvas>() && engine_.ui().covers(point))
-        engine_.log.warning("\"", pathOf(object), "\" is behind the interface, which will take the touch");
+    if (!Bounds{Vec2(0), engine_.graphics().screenSize()}.contains(point)) throw refusal("it is out of view");
+    if (const Ref<Object> cover = ui.elementAt(point))
+        engine_.log.warning("\"", pathOf(object), "\" is behind \"", pathOf(*cover), "\", which takes the touch");
     return point;
 }
 
@@ -100,15 +98,6 @@ void Player::tap(Vec2 pixel) {
 
 void Player::key(const std::string& name, bool down) {
     if (!engine_.input().sendKey(name, down)) throw std::runtime_error("unknown key \"" + name + '"');
-    frames(1);
-}
-
-void Player::scrollTo(const Object& control) {
-    for (const Ref<ScrollList>& list : control.allAbove<ScrollList>()) {
-        const Vec2 pixelsOff = screenPoint(control) - boundsOf(list->object()).center();
-        const Vec2 pointsOff = pixelsOff / list->above<Canvas>()->pixelsPerPoint();
-        list->setScroll(list->scroll() + (list->horizontal ? pointsOff.x : -pointsOff.y));
-    }
     frames(1);
 }
 

@@ -36,8 +36,6 @@ public:
     void tap(Vec2 pixel);
 
     void key(const std::string& name, bool down);
-    /// Scrolls the lists round a control so that it is in view.
-    void scrollTo(const Object& control);
     /// Centres the view on a world point.
     void lookAt(Vec2 point);
 

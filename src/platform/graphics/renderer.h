@@ -40,9 +40,11 @@ class SpriteRenderer final : public Renderer {
 public:
     Sprite sprite;
     Vec2 size{0};  ///< When not zero, the sprite is stretched (keeping its border) or repeated to this local size.
-    bool repeat = false;     ///< Repeated instead of stretched.
-    Vec2 scroll{0};          ///< Units a second that a repeated sprite drifts.
-    Vec2 parallax{0};        ///< The share of the camera's position that is added to its own: 1 is infinitely far away.
+    bool repeat = false;  ///< Repeated instead of stretched.
+    Vec2 scroll{0};       ///< Units a second that a repeated sprite drifts.
+    Vec2 parallax{0};     ///< The share of the camera's position that is added to its own: 1 is infinitely far away.
+    /// When above 0, the camera size at which it has its own size: zoom changes it less the further away it is.
+    float viewSize = 0;
     bool billboard = false;  ///< Turned only about the view axis, however its object is turned in depth.
 
     static void describe(Type<SpriteRenderer>& type);

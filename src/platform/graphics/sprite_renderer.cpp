@@ -9,12 +9,20 @@ void SpriteRenderer::describe(Type<SpriteRenderer>& type) {
     type.base<Renderer>().field("sprite", &SpriteRenderer::sprite).field("size", &SpriteRenderer::size);
     type.field("repeat", &SpriteRenderer::repeat).field("scroll", &SpriteRenderer::scroll);
     type.field("parallax", &SpriteRenderer::parallax).field("billboard", &SpriteRenderer::billboard);
+    type.field("viewSize", &SpriteRenderer::viewSize);
 }
 
 void SpriteRenderer::draw(const View& view) const {
     const Vec2 natural = sprite.localBounds().size();
     const Vec2 extent{size.x != 0 ? size.x : natural.x, size.y != 0 ? size.y : natural.y};
-    const Pose pose = object().drawnPose();
+    Pose pose = object().drawnPose();
+    if (viewSize > 0) {
+        // It grows about the middle of the view, but keeps its footing on the ground at y = 0.
+        const float growth = lerp(1.F, view.middle.y / view.scale / viewSize, parallax.x);
+        pose.position.x = lerp(view.eye.x * (1 - parallax.x), pose.position.x, growth);
+        pose.position.y *= growth;
+        pose.scale *= growth;
+    }
     const Quat rotation = billboard ? rotationOf(angleOf(pose.rotation)) : pose.rotation;
     const Vec2 right = rotation * Vec3(pose.scale.x * view.scale, 0, 0);
     const Vec2 up = rotation * Vec3(0, pose.scale.y * view.scale, 0);

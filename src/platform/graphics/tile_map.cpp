@@ -48,6 +48,7 @@ std::size_t variantAt(Int2 cell, std::size_t count) {
 
 void TileKind::describe(Type<TileKind>& type) {
     type.field("symbol", &TileKind::symbol).field("sprites", &TileKind::sprites).field("tops", &TileKind::tops);
+    type.field("pattern", &TileKind::pattern);
 }
 
 void TilePatch::describe(Type<TilePatch>& type) {
@@ -58,6 +59,7 @@ void TilePatch::describe(Type<TilePatch>& type) {
 void TileMap::describe(Type<TileMap>& type) {
     type.base<Renderer>().field("cellSize", &TileMap::cellSize).field("kinds", &TileMap::kinds);
     type.field("patches", &TileMap::patches);
+    type.field("outline", &TileMap::outline).field("outlineWidth", &TileMap::outlineWidth);
     type.method("cellAt", &TileMap::cellAt).method("tile", &TileMap::tile).method("setTile", &TileMap::setTile);
     type.method("tileCount", &TileMap::tileCount);
 }
@@ -77,7 +79,9 @@ TileMap::Tile TileMap::tile(Int2 cell) const {
 }
 
 void TileMap::setTile(Int2 cell, Tile tile) {
-    if (tile >= 0 && tile <= std::ssize(kinds) && store(cell, tile) && onChange) onChange(cell);
+    if (tile < 0 || tile > std::ssize(kinds) || !store(cell, tile)) return;
+    if (tile == 0) dug_.emplace(cell.x, cell.y);
+    if (onChange) onChange(cell);
 }
 
 int TileMap::tileCount() const {
@@ -141,60 +145,110 @@ void TileMap::apply(const TilePatch& patch) const {
 }
 
 template <class Visit>
-void TileMap::forEachTile(Int2 low, Int2 high, Visit visit) const {
+void TileMap::forEachTile(const View& view, float margin, Visit visit) const {
     const Chunks& all = cells();
+    const Int2 low = cellAt(view.world().min - margin), high = cellAt(view.world().max + margin);
     const Int2 first = chunkOf(low), last = chunkOf(high);
     for (auto it = all.lower_bound({first.x, first.y}); it != all.end() && it->first.first <= last.x; ++it) {
-        const Int2 origin = Int2(it->first.first, it->first.second) * chunkSize;
-        const Int2 from = glm::max(low, origin), to = glm::min(high, origin + chunkSize - 1);
-        for (int x = from.x; x <= to.x && from.y <= to.y; ++x) {
-            bool covered = tile({x, to.y + 1}) != 0;
-            for (int y = to.y; y >= from.y; --y) {
+        const Int2 chunk(it->first.first, it->first.second);
+        const auto open = [&](Int2 cell) {
+            return (chunkOf(cell) == chunk ? it->second[indexInChunk(cell)] : tile(cell)) == 0;
+        };
+        const Int2 from = glm::max(low, chunk * chunkSize), to = glm::min(high, (chunk + 1) * chunkSize - 1);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
                 const Tile value = it->second[indexInChunk({x, y})];
-                if (value != 0 && value <= std::ssize(kinds)) visit(Int2(x, y), value, covered);
-                covered = value != 0;
+                if (value == 0 || value > std::ssize(kinds)) continue;
+                visit(Int2(x, y), value, [&, x, y](Int2 side) { return open(Int2(x, y) + side); });
             }
         }
     }
 }
 
+/// Neighbours work their common corners out from the same numbers, so no seam opens at any zoom.
+Bounds TileMap::pixelsOf(Int2 cell, const View& view) const {
+    const Vec2 origin = view.toScreen(position());
+    const float side = cellSize * view.scale;
+    return {origin + Vec2(cell) * side, origin + Vec2(cell + 1) * side};
+}
+
 void TileMap::draw(const View& view) const {
-    struct Picture {
-        Patch patch;
-        Vec2 pixels;
+    drawCells(view);
+    if (outlineWidth > 0) drawOutline(view);
+    drawTops(view);
+}
+
+void TileMap::drawCells(const View& view) const {
+    struct Look {
+        std::vector<Patch> variants;
+        Int2 span{1};  ///< Cells that one picture covers.
     };
     const float side = cellSize * view.scale;
-    std::vector<std::vector<Picture>> bodies, tops;
-    float overhang = 0;
+    std::vector<Look> looks;
     for (const TileKind& kind : kinds) {
-        bodies.emplace_back();
-        tops.emplace_back();
-        for (const Sprite& sprite : kind.sprites) bodies.back().push_back({view.canvas.patch(sprite, Vec2(side))});
-        for (const Sprite& sprite : kind.tops) {
-            const Vec2 size = sprite.localBounds().size();
-            tops.back().push_back({view.canvas.patch(sprite, size * view.scale), size * view.scale});
-            overhang = std::max({overhang, size.x, size.y});
+        Look& look = looks.emplace_back();
+        if (kind.pattern) {
+            look.span = glm::max(wholeCell(kind.pattern.localBounds().size() / cellSize + 0.5F), 1);
+            look.variants.push_back(view.canvas.patch(kind.pattern, Vec2(look.span) * side));
+        } else {
+            for (const Sprite& sprite : kind.sprites) look.variants.push_back(view.canvas.patch(sprite, Vec2(side)));
         }
     }
 
-    // Neighbours work their common corners out from the same numbers, so no seam opens at any zoom.
-    const Vec2 origin = view.toScreen(position());
-    const auto corner = [&](Int2 cell) { return origin + Vec2(cell) * side; };
     const Ink ink = view.canvas.ink(color, blend);
-    const Bounds seen = view.world();
-    forEachTile(cellAt(seen.min), cellAt(seen.max), [&](Int2 cell, Tile value, bool) {
-        const std::vector<Picture>& pictures = bodies[value - 1];
-        if (pictures.empty()) return;
-        view.canvas.rectangle(pictures[variantAt(cell, pictures.size())].patch, {corner(cell), corner(cell + 1)}, ink);
+    forEachTile(view, 0, [&](Int2 cell, Tile value, auto) {
+        const auto& [variants, span] = looks[value - 1];
+        if (variants.empty()) return;
+        const Int2 piece = (cell % span + span) % span;
+        const Vec2 from = Vec2(piece) / Vec2(span), to = Vec2(piece + 1) / Vec2(span);
+        const auto [low, high] = pixelsOf(cell, view);
+        view.canvas.quad(variants[variantAt(cell, variants.size())], {{{low, from, ink},
+                                                                       {{high.x, low.y}, {to.x, from.y}, ink},
+                                                                       {high, to, ink},
+                                                                       {{low.x, high.y}, {from.x, to.y}, ink}}});
     });
-    forEachTile(cellAt(seen.min - overhang), cellAt(seen.max + overhang), [&](Int2 cell, Tile value, bool covered) {
-        if (covered || tops[value - 1].empty()) return;
-        const std::size_t variant = variantAt(cell, tops[value - 1].size());
-        const Picture& top = tops[value - 1][variant];
-        const Vec2 pivot = kinds[value - 1].tops[variant].pivot, spare = top.pixels - Vec2(side, 0);
-        const Vec2 shift = (0.5F - pivot) * top.pixels;
-        view.canvas.rectangle(
-            top.patch, {corner(cell + Int2(0, 1)) - spare / 2.F + shift, corner(cell + 1) + spare / 2.F + shift}, ink);
+}
+
+void TileMap::drawOutline(const View& view) const {
+    const Patch plain = view.canvas.patch({}, Vec2(1));
+    const Ink ink = view.canvas.ink(outline * color, blend);
+    const float half = std::max(outlineWidth * view.scale, 1.F) / 2;
+    const auto line = [&](Vec2 from, Vec2 to) { view.canvas.rectangle(plain, {from - half, to + half}, ink); };
+    forEachTile(view, outlineWidth, [&](Int2 cell, Tile, auto isOpen) {
+        const auto [low, high] = pixelsOf(cell, view);
+        if (isOpen({-1, 0})) line(low, {low.x, high.y});
+        if (isOpen({1, 0})) line({high.x, low.y}, high);
+        if (isOpen({0, -1})) line(low, {high.x, low.y});
+        if (isOpen({0, 1})) line({low.x, high.y}, high);
+    });
+}
+
+void TileMap::drawTops(const View& view) const {
+    struct Top {
+        Patch patch;
+        Bounds pixels;  ///< From the middle of the cell's top edge.
+    };
+    std::vector<std::vector<Top>> tops;
+    float overhang = 0;
+    for (const TileKind& kind : kinds) {
+        tops.emplace_back();
+        for (const Sprite& sprite : kind.tops) {
+            const Bounds bounds = sprite.localBounds();
+            tops.back().push_back({view.canvas.patch(sprite, bounds.size() * view.scale),
+                                   {bounds.min * view.scale, bounds.max * view.scale}});
+            overhang = std::max({overhang, bounds.size().x, bounds.size().y});
+        }
+    }
+    if (overhang == 0) return;
+
+    const Ink ink = view.canvas.ink(color, blend);
+    forEachTile(view, overhang, [&](Int2 cell, Tile value, auto isOpen) {
+        const std::vector<Top>& variants = tops[value - 1];
+        if (variants.empty() || !isOpen({0, 1}) || dug_.contains({cell.x, cell.y + 1})) return;
+        const Top& top = variants[variantAt(cell, variants.size())];
+        const Bounds square = pixelsOf(cell, view);
+        const Vec2 middle{square.center().x, square.max.y};
+        view.canvas.rectangle(top.patch, {middle + top.pixels.min, middle + top.pixels.max}, ink);
     });
 }
 

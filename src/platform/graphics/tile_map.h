@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/graphics/renderer.h"
 
@@ -12,7 +13,10 @@ namespace kb {
 struct TileKind {
     std::string symbol;           ///< The character that stands for it in `rows`.
     std::vector<Sprite> sprites;  ///< Stretched over the cell.
-    std::vector<Sprite> tops;  ///< Drawn over a cell with nothing above it, at their own size, centred on its top edge.
+    Sprite
+        pattern;  ///< In place of `sprites`: a seamless picture of several cells, of which each cell shows its piece.
+    /// Drawn over a cell with nothing above it, at their own size, centred on its top edge; but not in dug holes.
+    std::vector<Sprite> tops;
 
     static void describe(Type<TileKind>& type);
 };
@@ -41,6 +45,8 @@ public:
     float cellSize = 0.5F;
     std::vector<TileKind> kinds;
     std::vector<TilePatch> patches;
+    Color outline;           ///< Of the line along every side that faces an empty cell.
+    float outlineWidth = 0;  ///< In units.
 
     static void describe(Type<TileMap>& type);
 
@@ -61,6 +67,10 @@ private:
     using Chunks = std::map<std::pair<int, int>, Chunk>;
 
     void draw(const View& view) const override;
+    void drawCells(const View& view) const;
+    void drawOutline(const View& view) const;
+    void drawTops(const View& view) const;
+    Bounds pixelsOf(Int2 cell, const View& view) const;
 
     /// The cells, filled from the patches when first needed.
     Chunks& cells() const;
@@ -68,11 +78,13 @@ private:
     Tile tileFor(std::string_view symbol) const;
     /// Returns whether the cell changed.
     bool store(Int2 cell, Tile tile) const;
-    /// Calls `visit(cell, tile, covered)` for the tiles from cell `low` to cell `high`.
+    /// Calls `visit(cell, tile, isOpen)` for the tiles within `margin` units of the view; `isOpen(side)` tells whether
+    /// the neighbour on that side is empty.
     template <class Visit>
-    void forEachTile(Int2 low, Int2 high, Visit visit) const;
+    void forEachTile(const View& view, float margin, Visit visit) const;
 
     mutable std::optional<Chunks> chunks_;
+    std::set<std::pair<int, int>> dug_;  ///< Cells that have been cleared.
 };
 
 }  // namespace kb

@@ -1,8 +1,8 @@
 #include "platform/graphics/camera.h"
 
 #include "platform/engine.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/stage.h"
 #include "platform/input/input.h"
 #include "platform/scene/type.h"
 
@@ -22,11 +22,11 @@ void Camera::describe(Type<Camera>& type) {
 }
 
 void Camera::onAttach() {
-    engine().graphics().stage().add(*this);
+    engine().graphics().drawList().add(*this);
 }
 
 void Camera::onDetach() {
-    engine().graphics().stage().remove(*this);
+    engine().graphics().drawList().remove(*this);
     shakes_.clear();
 }
 
@@ -60,7 +60,7 @@ void Camera::shake(float magnitude, float roughness, float fadeIn, float fadeOut
         const auto left = [](const Shake& s) { return s.age < s.fadeIn ? s.magnitude : s.strength(); };
         shakes_.erase(std::ranges::min_element(shakes_, {}, left));
     }
-    const float phase = engine().graphics().stage().random.real(0, 2 * pi);
+    const float phase = engine().graphics().drawList().random.real(0, 2 * pi);
     shakes_.push_back(
         {std::abs(magnitude), std::clamp(roughness, 0.F, 6.F), std::max(fadeIn, 0.F), std::max(fadeOut, 0.F), phase});
 }

@@ -28,7 +28,7 @@ public:
     Vec2 shakeOffset() const;
 
 private:
-    friend class Stage;
+    friend class DrawList;
 
     struct Shake {
         float magnitude, roughness, fadeIn, fadeOut;

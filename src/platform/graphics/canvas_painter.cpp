@@ -33,9 +33,7 @@ void CanvasPainter::text(std::string_view text, const Bounds& box, const TextSty
     corner.y += std::round(baseline) - baseline;
 
     const Quad frame{corner, {size, 0}, {0, size}};
-    const float outlineAlpha = style.outline.a * style.color.a;
-    if (outlineAlpha > 0)
-        block.draw(canvas_, frame, style.align, canvas_.ink(style.outline.withAlpha(outlineAlpha)), true);
+    block.draw(canvas_, frame, style.align, canvas_.ink(style.outline), true);
     block.draw(canvas_, frame, style.align, canvas_.ink(style.color), false);
 }
 

@@ -3,9 +3,9 @@
 #include "platform/engine.h"
 #include "platform/graphics/canvas_painter.h"
 #include "platform/graphics/display.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/particles.h"
-#include "platform/graphics/stage.h"
 #include "platform/graphics/tile_map.h"
 #include "platform/graphics/view.h"
 #include "platform/scene/registry.h"
@@ -15,7 +15,7 @@ namespace kb {
 
 /// All that is needed only when something is really drawn.
 struct Graphics::Studio {
-    Canvas canvas;
+    QuadCanvas canvas;
     Font font;
 
     explicit Studio(SDL_Renderer* renderer) : canvas(renderer) {}
@@ -24,7 +24,7 @@ struct Graphics::Studio {
 Graphics::Graphics(Engine& engine)
     : engine_(engine),
       display_(std::make_unique<Display>(engine.options)),
-      stage_(std::make_unique<Stage>(engine.options.seed)) {}
+      drawList_(std::make_unique<DrawList>(engine.options.seed)) {}
 
 Graphics::~Graphics() = default;
 
@@ -33,11 +33,11 @@ Int2 Graphics::screenSize() const {
 }
 
 Ref<Camera> Graphics::mainCamera() const {
-    return stage_->mainCamera();
+    return drawList_->mainCamera();
 }
 
 void Graphics::update() {
-    stage_->advance(engine_.clock);
+    drawList_->advance(engine_.clock);
 }
 
 void Graphics::draw() {
@@ -56,7 +56,7 @@ int Graphics::drawCalls() const {
 }
 
 int Graphics::particleCount() const {
-    return stage_->particleCount();
+    return drawList_->particleCount();
 }
 
 void Graphics::render() {
@@ -67,10 +67,10 @@ void Graphics::render() {
     auto& [canvas, font] = *studio_;
     const Vec2 screen = screenSize();
     canvas.begin(screen);
-    const Camera* camera = stage_->mainCamera();
+    const Camera* camera = drawList_->mainCamera();
     if (camera) {
         const Vec2 eye = camera->object().drawnPosition() + camera->shakeOffset();
-        stage_->draw({canvas, font, eye, screen / 2.F, 1 / camera->unitsPerPixel()});
+        drawList_->draw({canvas, font, eye, screen / 2.F, 1 / camera->unitsPerPixel()});
     }
     CanvasPainter painter(canvas, font);
     engine_.ui().draw(painter);

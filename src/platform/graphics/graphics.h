@@ -6,7 +6,7 @@
 namespace kb {
 
 class Display;
-class Stage;
+class DrawList;
 
 /// The window, or a surface in memory, and all that is drawn to it.
 class Graphics {
@@ -30,7 +30,7 @@ public:
     int particleCount() const;
 
     /// For cameras and renderers.
-    Stage& stage() const { return *stage_; }
+    DrawList& drawList() const { return *drawList_; }
 
 private:
     struct Studio;
@@ -39,7 +39,7 @@ private:
 
     Engine& engine_;
     std::unique_ptr<Display> display_;
-    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<DrawList> drawList_;
     std::unique_ptr<Studio> studio_;  ///< Made for the first picture.
     int drawCalls_ = 0;
 };

@@ -10,7 +10,7 @@ struct Band {
     float from, to, pictureFrom, pictureTo;
 };
 
-void drawGrid(Canvas& canvas, const Patch& patch, const Quad& quad, Ink ink, std::span<const Band> columns,
+void drawGrid(QuadCanvas& canvas, const Patch& patch, const Quad& quad, Ink ink, std::span<const Band> columns,
               std::span<const Band> rows) {
     // Neighbours work their common corners out from the same numbers, so no gap opens between them.
     const auto at = [&quad](float x, float y) { return quad.corner + quad.across * x + quad.up * y; };
@@ -54,7 +54,7 @@ Bounds visiblePart(const Quad& quad, const Bounds& screen) {
     return {glm::max(part.min, 0.F), glm::min(part.max, 1.F)};
 }
 
-bool worthDrawing(const Canvas& canvas, const Quad& quad, Ink ink) {
+bool worthDrawing(const QuadCanvas& canvas, const Quad& quad, Ink ink) {
     const float area = std::abs(cross(quad.across, quad.up));
     return ink.color != Texel{} && area > 0 && area < infinity && canvas.shows(boundsOf(quad));
 }
@@ -67,7 +67,7 @@ Bounds boundsOf(const Quad& quad) {
     return {middle - reach, middle + reach};
 }
 
-void drawStretched(Canvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 borderScale) {
+void drawStretched(QuadCanvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 borderScale) {
     if (!worthDrawing(canvas, quad, ink)) return;
     const Vec2 pixels{length(quad.across), length(quad.up)};
     if (!sprite || !(sprite.border > 0 && borderScale.x > 0 && borderScale.y > 0)) {
@@ -84,7 +84,7 @@ void drawStretched(Canvas& canvas, const Sprite& sprite, const Quad& quad, Ink i
              slices(share.y, pictureShare.y));
 }
 
-void drawRepeated(Canvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 repeats, Vec2 offset) {
+void drawRepeated(QuadCanvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 repeats, Vec2 offset) {
     if (!worthDrawing(canvas, quad, ink) || !isFinite(repeats + offset)) return;
     const Bounds part = visiblePart(quad, {canvas.visible().min - 1.F, canvas.visible().max + 1.F});
     const Patch patch = canvas.patch(sprite, Vec2(length(quad.across), length(quad.up)) / repeats);

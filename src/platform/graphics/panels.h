@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/canvas.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/quad_canvas.h"
 
 namespace kb {
 
@@ -9,9 +9,9 @@ namespace kb {
 Bounds boundsOf(const Quad& quad);
 
 /// Stretches a sprite over a quad, but for its border, which is drawn at so many pixels to the texel across and up.
-void drawStretched(Canvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 borderScale);
+void drawStretched(QuadCanvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 borderScale);
 
 /// Repeats a sprite so many times across and up a quad, starting `offset` repeats into it.
-void drawRepeated(Canvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 repeats, Vec2 offset);
+void drawRepeated(QuadCanvas& canvas, const Sprite& sprite, const Quad& quad, Ink ink, Vec2 repeats, Vec2 offset);
 
 }  // namespace kb

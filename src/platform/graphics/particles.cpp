@@ -1,8 +1,8 @@
 #include "platform/graphics/particles.h"
 
 #include "platform/engine.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/stage.h"
 #include "platform/graphics/view.h"
 #include "platform/scene/type.h"
 
@@ -113,7 +113,7 @@ Vec2 ParticleSystem::startingPoint(Random& chance) const {
 bool ParticleSystem::add(const Pose& pose) {
     if (liveCount() >= maxParticles) return false;
     begun_ = true;
-    Random& chance = engine().graphics().stage().random;
+    Random& chance = engine().graphics().drawList().random;
     const Vec2 point = startingPoint(chance);
     const Vec3 start{point, drawFrom({0, depth}, chance)};
 

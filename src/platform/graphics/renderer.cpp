@@ -1,8 +1,8 @@
 #include "platform/graphics/renderer.h"
 
 #include "platform/engine.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/stage.h"
 #include "platform/scene/type.h"
 
 namespace kb {
@@ -12,11 +12,11 @@ void Renderer::describe(Type<Renderer>& type) {
 }
 
 void Renderer::onAttach() {
-    engine().graphics().stage().add(*this);
+    engine().graphics().drawList().add(*this);
 }
 
 void Renderer::onDetach() {
-    engine().graphics().stage().remove(*this);
+    engine().graphics().drawList().remove(*this);
 }
 
 }  // namespace kb

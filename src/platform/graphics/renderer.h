@@ -26,14 +26,14 @@ protected:
     void onDetach() override;
 
 private:
-    friend class Stage;
+    friend class DrawList;
 
     virtual void draw(const View& view) const = 0;
     /// Only those that say they are animated are advanced, each frame, by its game time.
     virtual bool animated() const { return false; }
     virtual void advance(float /*seconds*/) {}
 
-    std::size_t place_ = 0;  ///< In the stage's list.
+    std::size_t place_ = 0;  ///< In the draw list.
 };
 
 class SpriteRenderer final : public Renderer {

@@ -42,30 +42,30 @@ std::vector<Rib> ribsOf(std::span<const RibbonPoint> points) {
     return ribs;
 }
 
-bool shows(const Canvas& canvas, const Rib& a, const Rib& b) {
+bool shows(const QuadCanvas& canvas, const Rib& a, const Rib& b) {
     const Bounds spine = Bounds::between(a.position, b.position);
     const float reach = std::max(a.width, b.width) + 1;
     return canvas.shows({spine.min - reach, spine.max + reach});
 }
 
 /// A solid core with a pixel on each side that fades out. What is thinner than a pixel gets fainter instead.
-void drawPlain(Canvas& canvas, const Patch& white, const Rib& a, const Rib& b, Blend blend) {
+void drawPlain(QuadCanvas& canvas, const Patch& white, const Rib& a, const Rib& b, Blend blend) {
     const auto cornersOf = [&](const Rib& rib) {
         const float core = std::max(rib.width - 1, 0.F) / 2;
         const Ink solid = canvas.ink(rib.color.withAlpha(rib.color.a * clamp01(rib.width)), blend);
         const Ink clear = canvas.ink(rib.color.withAlpha(0), blend);
         const Vec2 spot{0.5F};
-        return std::array<Canvas::Corner, 4>{{{rib.at(-core - 1), spot, clear},
-                                              {rib.at(-core), spot, solid},
-                                              {rib.at(core), spot, solid},
-                                              {rib.at(core + 1), spot, clear}}};
+        return std::array<QuadCanvas::Corner, 4>{{{rib.at(-core - 1), spot, clear},
+                                                  {rib.at(-core), spot, solid},
+                                                  {rib.at(core), spot, solid},
+                                                  {rib.at(core + 1), spot, clear}}};
     };
     const auto from = cornersOf(a), to = cornersOf(b);
     for (int i = 0; i < 3; ++i) canvas.quad(white, {from[i], to[i], to[i + 1], from[i + 1]});
 }
 
 /// A picture on an atlas page cannot wrap round, so the segment is cut wherever a repeat ends.
-void drawTextured(Canvas& canvas, const Patch& patch, Rib a, Rib b, Blend blend) {
+void drawTextured(QuadCanvas& canvas, const Patch& patch, Rib a, Rib b, Blend blend) {
     if (a.along > b.along) std::swap(a, b);
     Rib from = a;
     float whole = std::floor(a.along);
@@ -73,7 +73,7 @@ void drawTextured(Canvas& canvas, const Patch& patch, Rib a, Rib b, Blend blend)
         const bool last = b.along <= whole + 1;
         const Rib to = last ? b : between(a, b, (whole + 1 - a.along) / (b.along - a.along));
         const auto corner = [&](const Rib& rib, float side) {
-            return Canvas::Corner{
+            return QuadCanvas::Corner{
                 rib.at(rib.width * (side - 0.5F)), {clamp01(rib.along - whole), side}, canvas.ink(rib.color, blend)};
         };
         if (shows(canvas, from, to))
@@ -94,7 +94,7 @@ Vec2 sizeOfARepeat(std::span<const RibbonPoint> points) {
 
 }  // namespace
 
-void drawRibbon(Canvas& canvas, std::vector<RibbonPoint> points, const TexturePtr& texture, Blend blend) {
+void drawRibbon(QuadCanvas& canvas, std::vector<RibbonPoint> points, const TexturePtr& texture, Blend blend) {
     std::erase_if(points,
                   [](const RibbonPoint& p) { return !isFinite(p.position) || !isFinite(Vec2(p.width, p.along)); });
     const auto coincide = [](const RibbonPoint& a, const RibbonPoint& b) {

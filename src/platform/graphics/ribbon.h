@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/quad_canvas.h"
 
 namespace kb {
 
@@ -14,6 +14,6 @@ struct RibbonPoint {
 
 /// Draws a band through the points, mitred at gentle bends and bevelled at sharp ones. Without a texture it is plain
 /// colour with soft edges.
-void drawRibbon(Canvas& canvas, std::vector<RibbonPoint> points, const TexturePtr& texture, Blend blend);
+void drawRibbon(QuadCanvas& canvas, std::vector<RibbonPoint> points, const TexturePtr& texture, Blend blend);
 
 }  // namespace kb

@@ -53,7 +53,7 @@ void TextBlock::wrap(float width) {
     }
 }
 
-void TextBlock::draw(Canvas& canvas, const Quad& frame, Align align, Ink ink, bool outline) const {
+void TextBlock::draw(QuadCanvas& canvas, const Quad& frame, Align align, Ink ink, bool outline) const {
     const Vec2 pixels{length(frame.across), length(frame.up)};
     if (ink.color == Texel{} || !isFinite(pixels) || pixels.y < 1) return;
     float baseline = size().y - font_.ascent();

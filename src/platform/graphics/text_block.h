@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/quad_canvas.h"
 
 namespace kb {
 
@@ -16,7 +16,7 @@ public:
     Vec2 size() const { return {widest_, lines_.size()}; }
 
     /// The quad's corner is the block's lower left, and its sides are one line height long.
-    void draw(Canvas& canvas, const Quad& frame, Align align, Ink ink, bool outline) const;
+    void draw(QuadCanvas& canvas, const Quad& frame, Align align, Ink ink, bool outline) const;
 
 private:
     struct Line {

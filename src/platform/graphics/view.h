@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/quad_canvas.h"
 
 namespace kb {
 
@@ -8,7 +8,7 @@ class Font;
 
 /// What a renderer draws with, and how the world lies on the screen.
 struct View {
-    Canvas& canvas;
+    QuadCanvas& canvas;
     Font& font;
     Vec2 eye;     ///< The world point in the middle of the screen.
     Vec2 middle;  ///< Of the screen, in pixels.

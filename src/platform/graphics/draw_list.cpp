@@ -1,26 +1,26 @@
-#include "platform/graphics/stage.h"
+#include "platform/graphics/draw_list.h"
 
 #include "platform/graphics/particles.h"
 
 namespace kb {
 
-void Stage::add(Renderer& renderer) {
+void DrawList::add(Renderer& renderer) {
     renderer.place_ = entries_.size();
     entries_.push_back({&renderer, renderer.animated()});
 }
 
-void Stage::remove(Renderer& renderer) {
+void DrawList::remove(Renderer& renderer) {
     entries_[renderer.place_] = {nullptr, false};
     hasGaps_ = true;
 }
 
-void Stage::closeGaps() {
+void DrawList::closeGaps() {
     if (!std::exchange(hasGaps_, false)) return;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.renderer; });
     for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].renderer->place_ = i;
 }
 
-int Stage::particleCount() const {
+int DrawList::particleCount() const {
     std::size_t count = 0;
     for (const Entry& entry : entries_) {
         if (const auto* system = dynamic_cast<const ParticleSystem*>(entry.renderer)) count += system->particles.size();
@@ -28,7 +28,7 @@ int Stage::particleCount() const {
     return static_cast<int>(count);
 }
 
-void Stage::advance(const Clock& clock) {
+void DrawList::advance(const Clock& clock) {
     closeGaps();
     // In real time: a shake frozen with the world would leave the picture beside what the fingers touch.
     for (Camera* camera : cameras_) camera->advance(clock.unscaledDelta);
@@ -37,7 +37,7 @@ void Stage::advance(const Clock& clock) {
     }
 }
 
-void Stage::draw(const View& view) {
+void DrawList::draw(const View& view) {
     backToFront_.clear();
     for (const Entry& entry : entries_) {
         if (entry.renderer) backToFront_.emplace_back(entry.renderer->order, entry.renderer);

@@ -1,21 +1,21 @@
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/quad_canvas.h"
 
 #include <SDL.h>
 
 namespace kb {
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer), white_(Texture::create(1, 1)) {
+QuadCanvas::QuadCanvas(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer), white_(Texture::create(1, 1)) {
     white_->set(0, 0, {255, 255, 255, 255});
 }
 
-void Canvas::begin(Int2 size) {
+void QuadCanvas::begin(Int2 size) {
     size_ = size;
     vertices_.clear();
     batches_.clear();
     clip(std::nullopt);
 }
 
-void Canvas::clip(const std::optional<Bounds>& area) {
+void QuadCanvas::clip(const std::optional<Bounds>& area) {
     visible_ = {Vec2(0), size_};
     if (area && isFinite(area->size())) {
         const Vec2 low = glm::clamp(glm::round(area->min), Vec2(0), visible_.max);
@@ -25,12 +25,12 @@ void Canvas::clip(const std::optional<Bounds>& area) {
     clip_ = {low.x, size_.y - high.y, high.x - low.x, high.y - low.y};
 }
 
-Patch Canvas::patch(const Sprite& sprite, Vec2 pixels) {
+Patch QuadCanvas::patch(const Sprite& sprite, Vec2 pixels) {
     return sprite ? atlas_.place(*sprite.texture, sprite.region(), pixels)
                   : atlas_.place(*white_, {0, 0, 1, 1}, pixels);
 }
 
-Ink Canvas::ink(Color color, Blend blend) const {
+Ink QuadCanvas::ink(Color color, Blend blend) const {
     const auto byte = [](float x) { return static_cast<std::uint8_t>(clamp01(x) * 255 + 0.5F); };
     if (!atlas_.premultiplied()) return {{byte(color.r), byte(color.g), byte(color.b), byte(color.a)}, blend};
     // Light is colour that hides nothing.
@@ -38,7 +38,7 @@ Ink Canvas::ink(Color color, Blend blend) const {
     return {{byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(cover)}, Blend::Normal};
 }
 
-void Canvas::quad(const Patch& patch, const std::array<Corner, 4>& corners) {
+void QuadCanvas::quad(const Patch& patch, const std::array<Corner, 4>& corners) {
     if (!patch.page || clip_.empty()) return;
     const Blend blend = corners[0].ink.blend;
     if (batches_.empty() || batches_.back().page != patch.page || batches_.back().blend != blend ||
@@ -52,21 +52,21 @@ void Canvas::quad(const Patch& patch, const std::array<Corner, 4>& corners) {
     }
 }
 
-void Canvas::quad(const Patch& patch, Vec2 corner, Vec2 across, Vec2 up, Ink ink) {
+void QuadCanvas::quad(const Patch& patch, Vec2 corner, Vec2 across, Vec2 up, Ink ink) {
     quad(patch, {{{corner, {0, 0}, ink},
                   {corner + across, {1, 0}, ink},
                   {corner + across + up, {1, 1}, ink},
                   {corner + up, {0, 1}, ink}}});
 }
 
-void Canvas::rectangle(const Patch& patch, const Bounds& pixels, Ink ink) {
+void QuadCanvas::rectangle(const Patch& patch, const Bounds& pixels, Ink ink) {
     quad(patch, {{{pixels.min, {0, 0}, ink},
                   {{pixels.max.x, pixels.min.y}, {1, 0}, ink},
                   {pixels.max, {1, 1}, ink},
                   {{pixels.min.x, pixels.max.y}, {0, 1}, ink}}});
 }
 
-int Canvas::finish(Color background) {
+int QuadCanvas::finish(Color background) {
     const Texel clear = Texel::of(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
@@ -76,7 +76,7 @@ int Canvas::finish(Color background) {
     return static_cast<int>(batches_.size());
 }
 
-void Canvas::submit(const Batch& batch) {
+void QuadCanvas::submit(const Batch& batch) {
     const int vertexCount = static_cast<int>(batch.count), indexCount = vertexCount / 4 * 6;
     for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < vertexCount; first += 4) {
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

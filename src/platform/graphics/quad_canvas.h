@@ -15,7 +15,7 @@ struct Ink {
 
 /// Gathers the quads of a picture, in pixels from the lower left, and draws them in as few calls as their order allows.
 /// All uploads happen while it gathers, so none has to wait for the card to finish drawing.
-class Canvas {
+class QuadCanvas {
 public:
     struct Corner {
         Vec2 position;
@@ -23,7 +23,7 @@ public:
         Ink ink;
     };
 
-    explicit Canvas(SDL_Renderer* renderer);
+    explicit QuadCanvas(SDL_Renderer* renderer);
 
     void begin(Int2 size);
     /// Draws what was gathered over the background. Returns the number of draw calls.

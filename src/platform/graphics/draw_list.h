@@ -6,12 +6,12 @@
 namespace kb {
 
 /// The cameras and renderers that are running, in the order in which they began to.
-class Stage {
+class DrawList {
 public:
     /// For effects alone, so that adding or retuning one does not change what happens in the world.
     Random random;
 
-    explicit Stage(std::uint64_t seed) : random(~seed) {}
+    explicit DrawList(std::uint64_t seed) : random(~seed) {}
 
     void add(Camera& camera) { cameras_.push_back(&camera); }
     void remove(Camera& camera) { std::erase(cameras_, &camera); }

@@ -32,6 +32,11 @@ void Fingers::list(std::vector<Touch>& touches) const {
     for (const Finger& finger : fingers_) touches.push_back(finger.touch);
 }
 
+bool Fingers::idle() const {
+    const auto lands = [](const Report& report) { return report.stroke == Stroke::Down; };
+    return fingers_.empty() && std::ranges::none_of(reports_, lands);
+}
+
 bool Fingers::take(const Report& report) {
     for (Finger& finger : fingers_) {
         if (finger.ending) continue;

@@ -28,7 +28,7 @@ public:
     /// Adds this frame's touches to the list.
     void list(std::vector<Touch>& touches) const;
     /// No finger is down, ending or waiting to land.
-    bool idle() const { return fingers_.empty() && reports_.empty(); }
+    bool idle() const;
 
 private:
     struct Report {

@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/engine.h"
 
 namespace kb {
@@ -15,8 +19,21 @@ constexpr Int2 smallestWindow{480, 270};
 /// The software renderer does not filter, so it draws this much larger and the result is averaged.
 constexpr int supersampling = 2;
 
+/// Graphics drivers never free what they set up at their start, and leave no name to excuse them by once unloaded.
+#ifdef __SANITIZE_ADDRESS__
+using DriverStart = __lsan::ScopedDisabler;
+#else
+struct DriverStart {};
+#endif
+
 [[noreturn]] void fail(const std::string& problem) {
     throw std::runtime_error(problem + " (" + SDL_GetError() + ")");
+}
+
+/// Drivers put off part of their start until something is drawn.
+void warmUp(SDL_Renderer* renderer) {
+    SDL_RenderFillRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
 }
 
 /// Left to itself on a desktop without a display, SDL settles for a driver that shows nothing.
@@ -52,6 +69,7 @@ bool Display::startVideo(const char* driver) {
 }
 
 void Display::openWindow(bool fullscreen) {
+    [[maybe_unused]] const DriverStart starting;
     if (!startVideo(visibleDrivers())) fail("no display to open a window on");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const std::uint32_t flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -61,12 +79,15 @@ void Display::openWindow(bool fullscreen) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail("cannot draw in the window");
+    warmUp(renderer_.get());
 }
 
 bool Display::openHiddenWindow() {
+    [[maybe_unused]] const DriverStart starting;
     if (!startVideo("offscreen")) return false;
     window_.reset(SDL_CreateWindow(title, 0, 0, size_.x, size_.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
     if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (renderer_) warmUp(renderer_.get());
     return renderer_ != nullptr;
 }
 

@@ -6,6 +6,8 @@
 
 namespace kb {
 
+struct BodyState;
+
 enum class BodyType { Dynamic, Kinematic, Static };
 constexpr auto enumNames(BodyType) {
     return "dynamic kinematic static";
@@ -21,9 +23,12 @@ struct Surface {
 };
 
 /// A rigid body. It moves its object; to put it somewhere at once, place the object. Numbers that are not finite are
-/// ignored.
+/// ignored. Fields: `type`, `mass`, `gravityScale`, `damping`, `angularDamping` (0.05), `fixedRotation`, `fast`,
+/// `surface`, `velocity`, `angularVelocity`.
 class Body final : public Component {
 public:
+    Body();
+    ~Body() override;
     static void describe(Type<Body>& type);
 
     BodyType type() const;
@@ -40,6 +45,7 @@ public:
     void setFixedRotation(bool fixed);
     bool fast() const;  ///< Never passes through other moving bodies.
     void setFast(bool fast);
+    const std::optional<Surface>& surface() const;
     /// Replaces the surfaces of all its colliders; none gives them their own back.
     void setSurface(const std::optional<Surface>& surface);
 
@@ -58,9 +64,19 @@ public:
     void addImpulseAt(Vec2 impulse, Vec2 point);
     void addTorque(float torque);
 
-    // A move reaches its goal through velocity during the next step, so joints and contacts have their say.
+    // A move reaches its goal through velocity during the next step, so joints and contacts have their say. It turns
+    // the shorter way, and leaves no motion of its kind behind.
     void movePosition(Vec2 goal);
     void moveRotation(float degrees);
+
+    BodyState& state() const { return *state_; }  ///< For the solver.
+
+private:
+    void onAttach() override;
+    void onDetach() override;
+    void onPlaced() override;
+
+    std::unique_ptr<BodyState> state_;
 };
 
 }  // namespace kb

@@ -4,11 +4,15 @@
 
 namespace kb {
 
+struct JointRest;
+struct JointState;
+
 /// Ties the body on its object to another body, or to the world. Anchors are local to their bodies' objects. Changes
 /// take effect by the next step, so a joint can be added and then set up. Fields: `connectedBody`, `anchor`,
 /// `connectedAnchor`, `collide`, `breakForce`.
 class Joint : public Component {
 public:
+    ~Joint() override;
     static void describe(Type<Joint>& type);
 
     /// None for the world, or once that body is destroyed; the joint then holds nothing.
@@ -28,6 +32,25 @@ public:
     void setBreakForce(float force);
     /// The force it exerted in the last step.
     float force() const;
+
+    JointState& state() const { return *state_; }  ///< For the solver.
+
+protected:
+    Joint();
+
+private:
+    // What loading and copying see.
+    std::optional<Vec2> givenAnchor() const;
+    void giveAnchor(std::optional<Vec2> local);
+    bool severed() const;
+    void setSevered(bool severed);
+    JointRest restToCopy() const;
+    void setRest(JointRest rest);
+
+    void onAttach() override;
+    void onDetach() override;
+
+    std::unique_ptr<JointState> state_;
 };
 
 /// In degrees or units; a reversed pair counts as the right way round. Content: `limits: [lower, upper]`.
@@ -59,15 +82,23 @@ public:
     void setLimits(Limits limits);
     /// The hinge's angle or the slider's translation.
     float travel() const;
+
+private:
+    Vec2 range() const;
+    void limitTo(Vec2 range);
 };
 
 /// A pivot. Its angle is how far its own body has turned anticlockwise against the connected one since the joint was
 /// first made. Limits and motor are in the world's sense: mirroring does not swap them.
-class HingeJoint final : public LimitedJoint {};
+class HingeJoint final : public LimitedJoint {
+public:
+    HingeJoint();
+};
 
 /// Its own body slides along an axis without turning; the translation is that of its anchor from the connected anchor.
 class SliderJoint final : public LimitedJoint {
 public:
+    SliderJoint();
     static void describe(Type<SliderJoint>& type);
 
     float angle() const;  ///< Of the axis in its own object's local space, so it mirrors with the object.
@@ -78,7 +109,15 @@ public:
 /// Fields: `angle` of the suspension (90), `frequency` (2), `dampingRatio` (0.7).
 class WheelJoint final : public MotorJoint {
 public:
+    WheelJoint();
     static void describe(Type<WheelJoint>& type);
+
+    float angle() const;
+    void setAngle(float degrees);
+    float frequency() const;
+    void setFrequency(float hertz);
+    float dampingRatio() const;
+    void setDampingRatio(float ratio);
 };
 
 /// A joint that gives like a spring. Fields: `frequency` in Hz, `dampingRatio`.
@@ -93,25 +132,37 @@ public:
 };
 
 /// A weld; rigid at its default frequency 0.
-class FixedJoint final : public SoftJoint {};
+class FixedJoint final : public SoftJoint {
+public:
+    FixedJoint();
+};
 
 /// Keeps its anchors at a distance, by default the one they have when it is made; rigid at its default frequency 0.
 class DistanceJoint : public SoftJoint {
 public:
+    DistanceJoint();
     static void describe(Type<DistanceJoint>& type);
 
     float distance() const;
     void setDistance(float distance);
     bool maxDistanceOnly() const;  ///< Like a rope.
     void setMaxDistanceOnly(bool slack);
+
+private:
+    std::optional<float> givenDistance() const;
+    void giveDistance(std::optional<float> distance);
 };
 
-/// A distance joint that starts at frequency 1.
-class SpringJoint final : public DistanceJoint {};
+/// A distance joint that starts at frequency 1 and damping ratio 0.1.
+class SpringJoint final : public DistanceJoint {
+public:
+    SpringJoint();
+};
 
-/// Brakes the motion between two bodies.
+/// Brakes the motion between two bodies, with no force or torque until they are set.
 class FrictionJoint final : public Joint {
 public:
+    FrictionJoint();
     static void describe(Type<FrictionJoint>& type);
 
     float maxForce() const;
@@ -124,12 +175,17 @@ public:
 /// Switching it on and off every frame is cheap.
 class TargetJoint final : public SoftJoint {
 public:
+    TargetJoint();
     static void describe(Type<TargetJoint>& type);
 
     Vec2 target() const;  ///< Where the anchor is, until it is set.
     void setTarget(Vec2 world);
     float maxForce() const;  ///< 1000 unless set.
     void setMaxForce(float force);
+
+private:
+    std::optional<Vec2> givenTarget() const;
+    void giveTarget(std::optional<Vec2> world);
 };
 
 }  // namespace kb

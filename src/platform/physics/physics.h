@@ -7,6 +7,8 @@
 
 namespace kb {
 
+class Simulation;
+
 /// Where a ray met a collider.
 struct RayHit {
     Ref<Collider> collider;
@@ -60,6 +62,12 @@ public:
     std::uint64_t hash() const;
     /// Real time spent so far inside the solver library's own step.
     double solverSeconds() const;
+
+    Simulation& simulation() const { return *simulation_; }  ///< For bodies, colliders and joints.
+
+private:
+    std::unique_ptr<Simulation> simulation_;
+    std::vector<RayHit> hits_;
 };
 
 void addPhysicsComponents(Registry& registry);

@@ -1,0 +1,167 @@
+#include "platform/physics/physics.h"
+#include "platform/physics/solver/probes.h"
+
+namespace kb {
+namespace {
+
+constexpr float longestRay = 1e4F;
+
+/// A hit while a query is under way.
+struct Hit {
+    ColliderState* collider = nullptr;
+    float fraction = infinity;
+    Vec2 normal{0};
+};
+
+template <class Visit>
+void forCollidersAt(const Simulation& simulation, Vec2 point, LayerMask mask, Visit&& visit) {
+    forFixturesNear(simulation, {point, point}, mask, [&](b2Fixture& fixture) {
+        if (fixture.TestPoint(toBox(point))) visit(colliderOf(fixture));
+    });
+    forMapsAt(simulation, point, mask, visit);
+}
+
+/// Visits the hits along a line in no order, a collider maybe more than once. The visit returns the fraction beyond
+/// which it wants no more.
+template <class Visit>
+void forHits(Simulation& simulation, Vec2 from, Vec2 to, LayerMask mask, Visit&& visit) {
+    if (!inReach(from) || !inReach(to)) return;
+    simulation.refresh();
+    const auto startsInside = [&](ColliderState& collider) { return visit(Hit{&collider, 0, unit(from - to)}); };
+    if (distance(from, to) < 1e-5F) return forCollidersAt(simulation, from, mask, startsInside);
+
+    forMapsAt(simulation, from, mask, startsInside);
+    const auto test = [&](const b2RayCastInput& ray, b2Fixture& fixture) {
+        if (!(fixture.GetFilterData().categoryBits & mask.bits)) return ray.maxFraction;
+        if (fixture.TestPoint(ray.p1)) return startsInside(colliderOf(fixture));
+        b2RayCastOutput hit;
+        // A ray that only leaves a surface does not hit it.
+        if (!fixture.RayCast(&hit, ray, 0) || b2Dot(hit.normal, ray.p2 - ray.p1) > 0) return ray.maxFraction;
+        return visit(Hit{&colliderOf(fixture), hit.fraction, fromBox(hit.normal)});
+    };
+    struct Search {
+        const b2BroadPhase& tree;
+        decltype(test)& meet;
+
+        float RayCastCallback(const b2RayCastInput& ray, int proxy) { return meet(ray, fixtureAt(tree, proxy)); }
+    } search{simulation.tree(), test};
+    search.tree.RayCast(&search, {toBox(from), toBox(to), 1});
+}
+
+RayHit reported(const Hit& hit, Vec2 from, Vec2 to) {
+    return {&hit.collider->owner, lerp(from, to, hit.fraction), hit.normal, hit.fraction};
+}
+
+b2CircleShape circleOf(float radius) {
+    b2CircleShape circle;
+    circle.m_radius = std::max(capped(radius, farthest), 0.F);
+    return circle;
+}
+
+/// Visits the colliders in a circle, some more than once, with their distance from its centre.
+template <class Visit>
+void forCollidersNear(Simulation& simulation, Vec2 center, float radius, LayerMask mask, Visit&& visit) {
+    if (!inReach(center) || !(radius >= 0)) return;
+    simulation.refresh();
+    radius = std::min(radius, farthest);
+    forFixturesNear(simulation, {center - radius, center + radius}, mask, [&](b2Fixture& fixture) {
+        std::optional<Vec2> nearest;
+        if (!fixture.TestPoint(toBox(center))) keepCloser(nearest, Placed(fixture), center);
+        const float gap = nearest ? distance(*nearest, center) : 0;
+        if (gap <= radius) visit(colliderOf(fixture), gap);
+    });
+    forMapsAt(simulation, center, mask, [&](ColliderState& map) { visit(map, 0.F); });
+}
+
+/// The colliders in their order, each at its first place only.
+Physics::Colliders distinct(const std::vector<Hit>& hits) {
+    Physics::Colliders colliders;
+    for (const Hit& hit : hits)
+        if (!std::exchange(hit.collider->listed, true)) colliders.emplace_back(&hit.collider->owner);
+    for (const Hit& hit : hits) hit.collider->listed = false;
+    return colliders;
+}
+
+}  // namespace
+
+std::optional<RayHit> Physics::rayCast(Vec2 from, Vec2 direction, float range, LayerMask mask) {
+    direction = unit(direction);
+    if (direction == Vec2(0) || !(range >= 0)) return {};
+    return lineCast(from, from + direction * std::min(range, longestRay), mask);
+}
+
+std::optional<RayHit> Physics::lineCast(Vec2 from, Vec2 to, LayerMask mask) {
+    Hit first;
+    forHits(*simulation_, from, to, mask, [&](const Hit& hit) {
+        if (hit.fraction < first.fraction) first = hit;
+        return first.fraction;
+    });
+    return first.collider ? std::optional(reported(first, from, to)) : std::nullopt;
+}
+
+std::span<const RayHit> Physics::lineCastAll(Vec2 from, Vec2 to, LayerMask mask) {
+    hits_.clear();
+    forHits(*simulation_, from, to, mask, [&](const Hit& hit) {
+        const auto same = [&](const RayHit& known) { return known.collider == &hit.collider->owner; };
+        if (const auto known = std::find_if(hits_.begin(), hits_.end(), same); known != hits_.end()) {
+            if (known->fraction <= hit.fraction) return 1.F;
+            hits_.erase(known);
+        }
+        const auto farther = [&](const RayHit& known) { return known.fraction > hit.fraction; };
+        hits_.insert(std::find_if(hits_.begin(), hits_.end(), farther), reported(hit, from, to));
+        return 1.F;
+    });
+    return hits_;
+}
+
+std::optional<RayHit> Physics::circleCast(Vec2 from, float radius, Vec2 to, LayerMask mask) {
+    if (!inReach(from) || !inReach(to)) return {};
+    simulation_->refresh();
+    const b2CircleShape circle = circleOf(radius);
+    std::optional<RayHit> first;
+    forMapsAt(*simulation_, from, mask, [&](ColliderState& map) { first = {&map.owner, from, unit(from - to), 0}; });
+    const Bounds path = Bounds::between(from, to);
+    forFixturesNear(*simulation_, {path.min - circle.m_radius, path.max + circle.m_radius}, mask, [&](b2Fixture& near) {
+        const std::optional<Impact> impact = sweep({circle, from}, to - from, Placed(near));
+        if (impact && (!first || impact->fraction < first->fraction))
+            first = {&colliderOf(near).owner, impact->point, impact->normal, impact->fraction};
+    });
+    return first;
+}
+
+Ref<Collider> Physics::overlapPoint(Vec2 point, LayerMask mask) {
+    return overlapCircle(point, 0, mask);
+}
+
+Ref<Collider> Physics::overlapCircle(Vec2 center, float radius, LayerMask mask) {
+    Hit nearest;
+    forCollidersNear(*simulation_, center, radius, mask, [&](ColliderState& collider, float gap) {
+        if (gap < nearest.fraction) nearest = {&collider, gap};
+    });
+    return nearest.collider ? &nearest.collider->owner : nullptr;
+}
+
+Physics::Colliders Physics::overlapCircleAll(Vec2 center, float radius, LayerMask mask) {
+    std::vector<Hit> hits;
+    forCollidersNear(*simulation_, center, radius, mask, [&](ColliderState& collider, float gap) {
+        hits.push_back({&collider, gap});
+    });
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.fraction < b.fraction; });
+    return distinct(hits);
+}
+
+Physics::Colliders Physics::overlapArea(const Bounds& area, LayerMask mask) {
+    if (std::isnan(area.size().x) || std::isnan(area.size().y)) return {};
+    simulation_->refresh();
+    const Bounds within = Bounds::between(capped(area.min, farthest), capped(area.max, farthest));
+    const Vec2 half = glm::max(within.size() / 2.F, 1e-3F);
+    b2PolygonShape box;
+    box.SetAsBox(half.x, half.y);
+    box.m_radius = 0;
+    std::vector<Hit> hits;
+    forOverlaps(*simulation_, {box, within.center()}, mask,
+                [&](ColliderState& collider) { hits.push_back({&collider}); });
+    return distinct(hits);
+}
+
+}  // namespace kb

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/solver/shapes.h"
+
+namespace kb {
+
+class Simulation;
+
+/// A collider's settings, its Box2D fixtures while it runs, and its dealings with other colliders.
+struct ColliderState {
+    /// Its entry for a pair in `Touches`.
+    struct Partner {
+        ColliderState* other;
+        int touch;
+        bool trigger;
+    };
+
+    explicit ColliderState(Collider& collider) : owner(collider) {}
+    virtual ~ColliderState();
+
+    virtual void attach(Simulation& world);
+    virtual void detach();
+    /// Has `refresh` called before the next step or query.
+    void invalidate();
+    /// The same, after a change of its outline.
+    void reshape();
+    /// The Box2D body that carries its fixtures is about to be destroyed.
+    void loseBody();
+    /// Brings the fixtures up to date with the settings, the object's pose and the bodies above it.
+    virtual void refresh();
+
+    // In the world, as of the last refresh.
+    virtual std::optional<Bounds> bounds() const;
+    virtual bool contains(Vec2 point) const;
+    virtual std::optional<Vec2> closestPoint(Vec2 point) const;
+    /// Calls back with each of its fixtures.
+    virtual void forFixtures(const std::function<void(b2Fixture&)>& visit) const;
+
+    /// Whether their layers meet and the pair is not ignored.
+    bool meets(const ColliderState& other) const { return layersMet.has(other.layer) && !ignores(other); }
+    bool ignores(const ColliderState& other) const {
+        return std::binary_search(ignored_.begin(), ignored_.end(), &other, std::less<>());
+    }
+    void ignore(ColliderState& other, bool ignored);
+
+    /// Whether its object or its body's listens to lasting contacts; asked once a step.
+    bool wantsStay(std::uint64_t step);
+
+    Collider& owner;
+    Simulation* simulation = nullptr;  ///< From the first time it runs.
+    BodyState* body = nullptr;
+    Layer layer = Layer::Default;
+    LayerMask layersMet;
+    bool running = false, trigger = false;
+    bool listed = false;          ///< Marks it while a query weeds out repeats.
+    std::uint64_t lastBegin = 0;  ///< The step in which one of its contacts last began.
+    std::vector<Partner> partners;
+    std::vector<b2Fixture*> fixtures;  ///< All on one Box2D body. A tile map keeps its own.
+
+    Vec2 offset{0};
+    Surface surface;
+    int staleSlot = -1, triggerSlot = -1;
+
+protected:
+    /// Takes over the object's layer; returns what each of its fixtures should be like.
+    b2FixtureDef prepare();
+    /// Makes the fixture like that. Returns whether it has become or ceased to be a trigger.
+    static bool conform(b2Fixture& fixture, const b2FixtureDef& model);
+
+private:
+    b2Body& carrier();
+    Frame frameOn(const b2Body& carrier) const;
+    void rebuild(b2Body& carrier, b2FixtureDef model);
+    void dropFixtures();
+    void release();
+
+    std::vector<ColliderState*> ignored_;  ///< Sorted by address, so only for looking up.
+    std::uint64_t askedInStep_ = 0;
+    bool wantsStay_ = false, reshaped_ = true;
+    b2Body* ownBody_ = nullptr;  ///< A static one, while it belongs to no `Body`.
+    Frame frame_;
+};
+
+inline ColliderState& colliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<ColliderState*>(fixture.GetUserData().pointer);
+}
+
+/// The body that a collider on this object belongs to, if any.
+Ref<Body> bodyAbove(const Object& object);
+
+}  // namespace kb

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/physics/solver/simulation.h"
+
+// What queries and triggers share: finding fixtures, and measuring between convex shapes.
+namespace kb {
+
+/// A convex shape somewhere in the world.
+struct Placed {
+    const b2Shape& shape;
+    b2Transform transform;
+
+    Placed(const b2Shape& convex, const b2Transform& where) : shape(convex), transform(where) {}
+    Placed(const b2Shape& convex, Vec2 position) : shape(convex), transform(toBox(position), b2Rot(0)) {}
+    explicit Placed(const b2Fixture& fixture) : Placed(*fixture.GetShape(), fixture.GetBody()->GetTransform()) {}
+
+    Bounds bounds() const;
+    Vec2 middle() const { return fromBox(b2Mul(transform, middleOf(shape))); }
+    bool overlaps(const Placed& other) const {
+        return b2TestOverlap(&shape, 0, &other.shape, 0, transform, other.transform);
+    }
+};
+
+/// Where a moving shape first touches another.
+struct Impact {
+    float fraction;  ///< Of the way; 0 when they overlap from the start.
+    Vec2 point, normal;
+};
+std::optional<Impact> sweep(Placed moving, Vec2 way, const Placed& obstacle);
+
+/// Replaces `best` by the shape's point nearest to `point`, if that is nearer.
+void keepCloser(std::optional<Vec2>& best, const Placed& placed, Vec2 point);
+
+inline b2Fixture& fixtureAt(const b2BroadPhase& tree, int proxy) {
+    return *static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
+}
+
+/// Visits the fixtures on those layers that may reach into the area.
+template <class Visit>
+void forFixturesNear(const Simulation& simulation, const Bounds& area, LayerMask mask, Visit&& visit) {
+    struct Search {
+        const b2BroadPhase& tree;
+        LayerMask mask;
+        Visit& visit;
+
+        bool QueryCallback(int proxy) {
+            b2Fixture& fixture = fixtureAt(tree, proxy);
+            if (fixture.GetFilterData().categoryBits & mask.bits) visit(fixture);
+            return true;
+        }
+    } search{simulation.tree(), mask, visit};
+    search.tree.Query(&search, {toBox(area.min), toBox(area.max)});
+}
+
+/// Visits the tile maps on those layers that are filled at the point.
+template <class Visit>
+void forMapsAt(const Simulation& simulation, Vec2 point, LayerMask mask, Visit&& visit) {
+    for (TileMapState* map : simulation.tileMaps)
+        if (mask.has(map->layer) && map->contains(point)) visit(*map);
+}
+
+/// Visits the colliders on those layers that overlap the shape, some more than once.
+template <class Visit>
+void forOverlaps(const Simulation& simulation, const Placed& placed, LayerMask mask, Visit&& visit) {
+    forMapsAt(simulation, placed.middle(), mask, visit);
+    forFixturesNear(simulation, placed.bounds(), mask, [&](b2Fixture& fixture) {
+        if (placed.overlaps(Placed(fixture))) visit(colliderOf(fixture));
+    });
+}
+
+}  // namespace kb

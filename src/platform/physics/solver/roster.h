@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+namespace kb {
+
+/// A set with constant-time entry and exit. Each member keeps its own place in `slot`, -1 while it is outside. The
+/// order depends only on the order of the calls.
+template <class T, int T::*slot>
+class Roster {
+public:
+    void add(T& member) {
+        if (member.*slot >= 0) return;
+        member.*slot = size();
+        members_.push_back(&member);
+    }
+
+    void remove(T& member) {
+        if (member.*slot < 0) return;
+        members_[member.*slot] = members_.back();
+        members_.back()->*slot = member.*slot;
+        members_.pop_back();
+        member.*slot = -1;
+    }
+
+    /// Visits and dismisses every member. The visit must not change this roster.
+    template <class Visit>
+    void drain(Visit&& visit) {
+        for (T* member : members_) {
+            member->*slot = -1;
+            visit(*member);
+        }
+        members_.clear();
+    }
+
+    int size() const { return static_cast<int>(members_.size()); }
+    bool empty() const { return members_.empty(); }
+    auto begin() const { return members_.begin(); }
+    auto end() const { return members_.end(); }
+
+private:
+    std::vector<T*> members_;
+};
+
+}  // namespace kb

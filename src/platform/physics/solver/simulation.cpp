@@ -1,0 +1,76 @@
+#include "platform/physics/solver/simulation.h"
+
+#include <chrono>
+
+#include "platform/physics/solver/probes.h"
+
+namespace kb {
+
+constexpr float gravity = 9.81F;
+constexpr int velocityIterations = 8, positionIterations = 3;
+
+Simulation::Simulation() : world({0, -gravity}) {
+    const b2BodyDef definition;
+    anchorage = world.CreateBody(&definition);
+    world.SetContactFilter(this);
+    world.SetContactListener(&touches);
+}
+
+bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const b2Filter &first = a->GetFilterData(), &second = b->GetFilterData();
+    return (first.maskBits & second.categoryBits) && (second.maskBits & first.categoryBits) &&
+           !colliderOf(*a).ignores(colliderOf(*b));
+}
+
+void Simulation::refreshStale() {
+    staleBodies.drain([](BodyState& body) { body.refresh(); });
+    staleColliders.drain([](ColliderState& collider) { collider.refresh(); });
+    unweighedBodies.drain([](BodyState& body) { body.weigh(); });
+}
+
+void Simulation::place(b2Body& body, b2Vec2 position, float angle) {
+    body.SetTransform(position, angle);
+    body.SetAwake(true);
+    if (body.GetType() != b2_staticBody) return;
+    // A static body is never awake, so it rouses no neighbours by itself.
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        wake(Placed(*fixture).bounds(), fixture->GetFilterData().maskBits);
+}
+
+void Simulation::wake(const Bounds& area, std::uint16_t layers) {
+    if (layers == 0) return;
+    forFixturesNear(*this, area, {layers}, [](b2Fixture& fixture) {
+        if (!fixture.IsSensor()) fixture.GetBody()->SetAwake(true);
+    });
+}
+
+void Simulation::step(float seconds) {
+    refresh();
+    staleJoints.drain([](JointState& joint) { joint.refresh(); });
+    for (BodyState* body : bodies) body->beforeStep(seconds);
+    touches.beginStep();
+    solve(seconds);
+    for (BodyState* body : bodies) body->afterStep();
+    senseTriggers();
+    touches.endStep();
+    overloaded_.clear();
+    for (JointState* joint : joints)
+        if (joint->overloaded()) overloaded_.push_back(joint);
+
+    // From here on the game's code runs. Nothing is destroyed before the end of the frame.
+    touches.deliver();
+    for (JointState* joint : overloaded_) joint->snap();
+}
+
+void Simulation::solve(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    // Left to itself, Box2D finds the contacts of a refiltered or retyped body one step late.
+    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+    world.Step(seconds, velocityIterations, positionIterations);
+    solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stepsPerSecond_ = 1 / seconds;
+}
+
+}  // namespace kb

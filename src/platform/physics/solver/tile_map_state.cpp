@@ -1,0 +1,175 @@
+#include "platform/physics/solver/tile_map_state.h"
+
+#include <array>
+
+#include "platform/graphics/tile_map.h"
+#include "platform/physics/solver/probes.h"
+
+namespace kb {
+namespace {
+
+constexpr int side = TileMap::chunkSize;
+constexpr float risePerStep = 0.3F;
+const std::array<Int2, 4> facings{Int2(0, 1), Int2(1, 0), Int2(-1, 0), Int2(0, -1)};
+
+int chunkOf(int cell) {
+    return (cell >= 0 ? cell : cell - side + 1) / side;
+}
+
+/// Which cells of a chunk, and of the ring round it, are filled.
+class Cells {
+public:
+    Cells(const TileMap& map, Int2 first) {
+        for (int y = -1; y <= side; ++y)
+            for (int x = -1; x <= side; ++x) filled_[y + 1][x + 1] = map.tile(first + Int2(x, y)) != 0;
+    }
+
+    bool filled(Int2 cell) const { return filled_[cell.y + 1][cell.x + 1]; }
+    /// Whether the cell is the chunk's own and has an open face on that side.
+    bool exposed(Int2 cell, Int2 out) const {
+        return cell.x >= 0 && cell.x < side && cell.y >= 0 && cell.y < side && filled(cell) && !filled(cell + out);
+    }
+    /// Which way the surface goes on past the end of a cell's face.
+    Vec2 onward(Int2 cell, Int2 along, Int2 out) const {
+        return !filled(cell + along) ? -out : filled(cell + along + out) ? out : along;
+    }
+
+private:
+    bool filled_[side + 2][side + 2];
+};
+
+/// The edge along the run of open faces that starts at a cell, anticlockwise round the solid.
+b2EdgeShape edgeFrom(const Cells& cells, Int2 first, Int2 along, Int2 out, float cellSize) {
+    Int2 last = first;
+    while (cells.exposed(last + along, out)) last += along;
+    const Vec2 from = Vec2(first) + Vec2(out - along + 1) / 2.F, to = Vec2(last) + Vec2(out + along + 1) / 2.F;
+    b2EdgeShape edge;
+    edge.SetOneSided(toBox((from + cells.onward(first, -along, out)) * cellSize), toBox(from * cellSize),
+                     toBox(to * cellSize), toBox((to + cells.onward(last, along, out)) * cellSize));
+    return edge;
+}
+
+}  // namespace
+
+TileMapState::~TileMapState() {
+    detach();
+}
+
+void TileMapState::attach(Simulation& world) {
+    ColliderState::attach(world);
+    world.tileMaps.add(*this);
+}
+
+void TileMapState::detach() {
+    if (!running) return;
+    dropChunks();
+    map_ = nullptr;
+    simulation->tileMaps.remove(*this);
+    ColliderState::detach();
+}
+
+void TileMapState::dropChunks() {
+    for (const auto& [chunk, edges] : std::exchange(chunks_, {})) simulation->world.DestroyBody(edges);
+    changed_.clear();
+}
+
+void TileMapState::cellChanged(Int2 cell) {
+    for (int x = chunkOf(cell.x - 1); x <= chunkOf(cell.x + 1); ++x)
+        for (int y = chunkOf(cell.y - 1); y <= chunkOf(cell.y + 1); ++y) changed_.emplace(x, y);
+    invalidate();
+}
+
+void TileMapState::refresh() {
+    const Ref<TileMap> map = owner.get<TileMap>();
+    const Vec2 origin = owner.position();
+    if (!map || !(map->cellSize >= 0.01F && map->cellSize <= 1000)) {
+        map_ = nullptr;
+        return dropChunks();
+    }
+    const b2FixtureDef model = prepare();
+    const auto traits = [](const b2FixtureDef& d) {
+        return std::tuple(d.friction, d.restitution, d.isSensor, d.filter.categoryBits);
+    };
+    if (map != map_ || origin != origin_ || map->cellSize != cellSize_ || traits(model) != traits(model_)) {
+        dropChunks();
+        map_ = map;
+        origin_ = origin;
+        cellSize_ = map->cellSize;
+        model_ = model;
+        map->onChange = [this, alive = Ref<Collider>(&owner)](Int2 cell) {
+            if (alive) cellChanged(cell);
+        };
+        for (Int2 chunk : map->chunks()) changed_.emplace(chunk.x, chunk.y);
+    }
+    for (Chunk chunk : std::exchange(changed_, {})) rebuild(chunk, model);
+}
+
+void TileMapState::rebuild(Chunk chunk, const b2FixtureDef& model) {
+    if (auto old = chunks_.extract(chunk)) simulation->world.DestroyBody(old.mapped());
+    const Int2 first = Int2(chunk.first, chunk.second) * side;
+    const Vec2 corner = map_->cornerOf(first);
+    if (!inReach(corner)) return;
+    simulation->wake({corner, corner + cellSize_ * side}, model.filter.maskBits);
+
+    const Cells cells(*map_, first);
+    b2BodyDef definition;
+    definition.position = toBox(corner);
+    b2Body* edges = nullptr;
+    for (Int2 out : facings) {
+        const Int2 along(-out.y, out.x);
+        for (int i = 0; i < side * side; ++i) {
+            const Int2 cell(i % side, i / side);
+            if (!cells.exposed(cell, out) || cells.exposed(cell - along, out)) continue;
+            if (!edges) edges = chunks_[chunk] = simulation->world.CreateBody(&definition);
+            const b2EdgeShape edge = edgeFrom(cells, cell, along, out, cellSize_);
+            b2FixtureDef fixture = model;
+            fixture.shape = &edge;
+            edges->CreateFixture(&fixture);
+        }
+    }
+}
+
+void TileMapState::forFixtures(const std::function<void(b2Fixture&)>& visit) const {
+    for (const auto& [chunk, edges] : chunks_)
+        for (b2Fixture* fixture = edges->GetFixtureList(); fixture; fixture = fixture->GetNext()) visit(*fixture);
+}
+
+bool TileMapState::contains(Vec2 point) const {
+    return map_ && map_->tile(map_->cellAt(point)) != 0;
+}
+
+std::optional<Vec2> TileMapState::closestPoint(Vec2 point) const {
+    std::optional<Vec2> best;
+    for (float reach = 1; reach < 8 * farthest; reach *= 4) {
+        forFixturesNear(*simulation, {point - reach, point + reach}, LayerMask::of(layer), [&](b2Fixture& fixture) {
+            if (&colliderOf(fixture) == this) keepCloser(best, Placed(fixture), point);
+        });
+        if (best && distance(*best, point) <= reach) break;
+    }
+    return best;
+}
+
+// Only a face close by counts; from deeper inside the way is up, lest the body leave through the bottom of the world.
+void TileMapState::unbury(BodyState& buried) const {
+    b2Body& moved = *buried.handle;
+    const Vec2 core = fromBox(moved.GetWorldPoint(buried.core));
+    if (trigger || !contains(core) || !buried.coreCollider->meets(*this)) return;
+
+    const Int2 cell = map_->cellAt(core);
+    const Vec2 fromMiddle = core - map_->cornerOf(cell) - cellSize_ / 2;
+    Vec2 way(0, 1);
+    float depth = infinity;
+    for (Int2 out : facings) {
+        const float toFace = cellSize_ / 2 - dot(fromMiddle, Vec2(out));
+        if (toFace < depth && map_->tile(cell + out) == 0) {
+            depth = toFace;
+            way = out;
+        }
+    }
+    const Vec2 velocity = fromBox(moved.GetLinearVelocity());
+    moved.SetLinearVelocity(toBox(velocity - way * std::min(dot(velocity, way), 0.F)));
+    moved.SetTransform(moved.GetPosition() + toBox(way * std::min(depth + 0.05F, risePerStep)), moved.GetAngle());
+    moved.SetAwake(true);
+}
+
+}  // namespace kb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/physics/solver/collider_state.h"
+
+namespace kb {
+
+class TileMap;
+
+/// A tile map as Box2D sees it: one-sided edges between filled and empty cells, on a static body for each chunk. Each
+/// edge knows its neighbours, so nothing catches on the seams. What lies inside is answered from the cells.
+struct TileMapState final : ColliderState {
+    using ColliderState::ColliderState;
+    ~TileMapState() override;
+
+    void attach(Simulation& world) override;
+    void detach() override;
+    void refresh() override;
+    bool contains(Vec2 point) const override;
+    std::optional<Vec2> closestPoint(Vec2 point) const override;
+    void forFixtures(const std::function<void(b2Fixture&)>& visit) const override;
+
+    /// Moves a body whose core is in a filled cell, where the edges do not hold it, some way toward the open.
+    void unbury(BodyState& buried) const;
+
+    int mapSlot = -1;
+
+private:
+    using Chunk = std::pair<int, int>;
+
+    void cellChanged(Int2 cell);
+    void rebuild(Chunk chunk, const b2FixtureDef& model);
+    void dropChunks();
+
+    Ref<TileMap> map_;
+    Vec2 origin_{0};
+    float cellSize_ = 0;
+    b2FixtureDef model_;
+    std::map<Chunk, b2Body*> chunks_;
+    std::set<Chunk> changed_;
+};
+
+}  // namespace kb

@@ -1,0 +1,164 @@
+#include "platform/physics/solver/touches.h"
+
+#include "platform/physics/solver/body_state.h"
+#include "platform/scene/hooks.h"
+
+namespace kb {
+namespace {
+
+constexpr float samePoint = 0.03F;  // Contact points closer than this add their impulses up.
+
+Vec2 velocityBefore(const ColliderState& collider) {
+    return collider.body ? collider.body->velocityBefore : Vec2(0);
+}
+
+template <class Argument>
+void tell(const ColliderState& collider, const Hook<Argument>& hook, std::type_identity_t<Argument> argument) {
+    Object& object = collider.owner.object();
+    Object& carrier = collider.body ? collider.body->owner.object() : object;
+    if (object.active()) object.notify(hook, argument);
+    if (&carrier != &object && carrier.active()) carrier.notify(hook, argument);
+}
+
+}  // namespace
+
+void Touches::Touch::record(b2Contact& contact, const float* impulses) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const Vec2 normal = fromBox(&colliderOf(*contact.GetFixtureA()) == sides[0] ? -manifold.normal : manifold.normal);
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
+        addPoint({fromBox(manifold.points[i]), normal, impulses ? impulses[i] : 0});
+    relativeVelocity = velocityBefore(*sides[1]) - velocityBefore(*sides[0]);
+}
+
+void Touches::Touch::addPoint(const ContactPoint& point) {
+    const auto near = [&](const ContactPoint& known) {
+        const Vec2 gap = known.point - point.point;
+        return dot(gap, gap) < samePoint * samePoint;
+    };
+    std::size_t at = std::find_if(points.begin(), points.begin() + pointCount, near) - points.begin();
+    if (at < pointCount) {
+        points[at].impulse += point.impulse;
+    } else if (pointCount < points.size()) {
+        points[pointCount++] = point;
+    } else if (point.impulse > points[--at].impulse) {
+        points[at] = point;
+    }
+    for (; at > 0 && points[at].impulse > points[at - 1].impulse; --at) std::swap(points[at], points[at - 1]);
+}
+
+Touches::Touch* Touches::find(const ColliderState& a, const ColliderState& b, bool trigger) {
+    if (b.partners.size() < a.partners.size()) return find(b, a, trigger);
+    for (const ColliderState::Partner& partner : a.partners)
+        if (partner.other == &b && partner.trigger == trigger) return &touches_[partner.touch];
+    return nullptr;
+}
+
+Touches::Touch& Touches::open(ColliderState& a, ColliderState& b, bool trigger) {
+    if (Touch* known = find(a, b, trigger)) return *known;
+    const int index = static_cast<int>(touches_.size());
+    touches_.push_back({{&a, &b}, {static_cast<int>(a.partners.size()), static_cast<int>(b.partners.size())}, trigger});
+    a.partners.push_back({&b, index, trigger});
+    b.partners.push_back({&a, index, trigger});
+    return touches_.back();
+}
+
+// Each gap, in the partners and in the touches, is filled by the last entry.
+void Touches::close(int index) {
+    Touch& touch = touches_[index];
+    for (int side : {0, 1}) {
+        ColliderState* collider = touch.sides[side];
+        const int slot = touch.slots[side];
+        Touch& moved = touches_[collider->partners.back().touch];
+        moved.slots[moved.sides[0] == collider ? 0 : 1] = slot;
+        collider->partners[slot] = collider->partners.back();
+        collider->partners.pop_back();
+    }
+    if (&touch != &touches_.back()) {
+        touch = touches_.back();
+        for (int side : {0, 1}) touch.sides[side]->partners[touch.slots[side]].touch = index;
+    }
+    touches_.pop_back();
+}
+
+void Touches::forget(ColliderState& collider) {
+    while (!collider.partners.empty()) close(collider.partners.back().touch);
+}
+
+void Touches::BeginContact(b2Contact* contact) {
+    Touch& touch = open(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB()), false);
+    ++touch.contacts;
+    if (touch.pointCount > 0) return;
+    touch.sides[0]->lastBegin = touch.sides[1]->lastBegin = step_;
+    touch.record(*contact, nullptr);
+}
+
+void Touches::EndContact(b2Contact* contact) {
+    if (Touch* touch = find(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB()), false))
+        --touch->contacts;
+}
+
+// Called again for the same contact when it is part of a fast impact, whose impulse shows nowhere else.
+void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    ColliderState &a = colliderOf(*contact->GetFixtureA()), &b = colliderOf(*contact->GetFixtureB());
+    const bool mayBeNew = a.lastBegin == step_ && b.lastBegin == step_;
+    if (!mayBeNew && !a.wantsStay(step_) && !b.wantsStay(step_)) return;
+    Touch* touch = find(a, b, false);
+    if (!touch || contact->GetManifold()->pointCount == 0) return;
+    if (std::exchange(touch->seenIn, step_) != step_) touch->pointCount = 0;
+    touch->record(*contact, impulse->normalImpulses);
+}
+
+void Touches::sense(ColliderState& trigger, ColliderState& other) {
+    open(trigger, other, true).seenIn = step_;
+}
+
+void Touches::endStep() {
+    news_.clear();
+    for (Touch& touch : touches_) {
+        const bool seen = touch.seenIn == step_;
+        touch.begins = !touch.announced;
+        touch.ends = touch.trigger ? !seen : touch.contacts == 0;
+        touch.stays = seen && !touch.begins && !touch.ends;
+        if (touch.begins || touch.stays || touch.ends) news_.push_back(static_cast<int>(&touch - touches_.data()));
+    }
+}
+
+// Handlers open and close no pairs: that takes a step, or destruction at the end of the frame.
+void Touches::deliver() {
+    for (int index : news_) {
+        Touch& touch = touches_[index];
+        const auto tellBoth = [&](const Hook<const Contact&>& contact, const Hook<Collider&>& trigger) {
+            touch.trigger ? tellTrigger(touch, trigger) : tellContact(touch, contact);
+        };
+        if (touch.sides[0]->running && touch.sides[1]->running) {  // An earlier handler may have switched one off.
+            if (touch.begins) tellBoth(Hooks::contactBegin, Hooks::triggerEnter);
+            if (touch.stays) tellBoth(Hooks::contactStay, Hooks::triggerStay);
+            touch.announced = true;
+        }
+        if (touch.ends && touch.announced) tellBoth(Hooks::contactEnd, Hooks::triggerExit);
+    }
+    for (auto index = news_.rbegin(); index != news_.rend(); ++index)
+        if (touches_[*index].ends) close(*index);
+}
+
+void Touches::tellContact(const Touch& touch, const Hook<const Contact&>& hook) const {
+    std::array points = touch.points;
+    const std::span used(points.data(), touch.pointCount);
+    if (hook.bit == Hooks::contactEnd.bit)
+        for (ContactPoint& point : used) point.impulse = 0;
+    Vec2 velocity = touch.relativeVelocity;
+    for (int side : {0, 1}) {
+        ColliderState& own = *touch.sides[side];
+        if (!touch.stays || own.wantsStay(step_))
+            tell(own, hook, {own.owner, touch.sides[1 - side]->owner, used, velocity});
+        for (ContactPoint& point : used) point.normal = -point.normal;
+        velocity = -velocity;
+    }
+}
+
+void Touches::tellTrigger(const Touch& touch, const Hook<Collider&>& hook) {
+    for (int side : {0, 1}) tell(*touch.sides[side], hook, touch.sides[1 - side]->owner);
+}
+
+}  // namespace kb

@@ -151,8 +151,6 @@ void Input::State::advance() {
 }
 
 Input::Input(Engine& engine) : state_(new State{engine}) {
-    // Without a window nobody may be waiting for a quit event, so signals have to keep their usual effect.
-    if (!engine.options.window) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // They were meant for an earlier engine.
 }

@@ -111,6 +111,18 @@ TEST_F(Drawing, AHundredWoundedCharactersShareOneCall) {
     EXPECT_EQ(box.graphics().drawCalls(), 1);
 }
 
+TEST_F(Drawing, PicturesThatAreGoneMakeRoomOnThePage) {
+    show(filled(4, 4, blue), 1, {5, 0});
+    const auto changing = show(nullptr, 10, {-50, 0});
+    for (int i = 0; i < 20; ++i) {  // A page holds sixteen.
+        changing->sprite.texture = filled(1000, 1000, i % 2 ? red : white);
+        shoot();
+        ASSERT_TRUE(looksLike(at({-5, 0}), i % 2 ? red : white));
+        ASSERT_TRUE(looksLike(at({5, 0}), blue));
+        ASSERT_EQ(box.graphics().drawCalls(), 1);
+    }
+}
+
 TEST_F(Drawing, TilesAndRepeatsLeaveNoSeams) {
     const auto map =
         box.build("TileMap: {kinds: [{symbol: x}], patches: [{tile: x, rect: [-120, -60, 240, 60]}]}")->get<TileMap>();

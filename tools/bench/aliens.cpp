@@ -47,9 +47,12 @@ void woundOnHugePart(benchmark::State& state) {
 KB_SCENE(woundOnHugePart, 20000);
 
 const bool added = addRows({
-    {"100 standing aliens: simulation over Box2D's own step", {"standingAliens"}, Figure{"standingAliens", "solver"}},
-    {"100 standing aliens: draw calls", {"standingAliens", "draw_calls"}},
-    {"a wound on 1024 x 1024 texels over one on 32 x 32", {"woundOnHugePart"}, Figure{"woundOnSmallPart"}},
+    {"100 standing aliens: simulation over Box2D's own step",
+     {"standingAliens"},
+     Figure{"standingAliens", "solver"},
+     2},
+    {"100 standing aliens: draw calls", {"standingAliens", "draw_calls"}, {}, 60},
+    {"a wound on 1024 x 1024 texels over one on 32 x 32", {"woundOnHugePart"}, Figure{"woundOnSmallPart"}, 1.5},
 });
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "lab.h"
+
+namespace kb {
+namespace {
+
+template <class List>
+std::vector<std::string> names(const List& list) {
+    std::vector<std::string> found;
+    for (const auto& item : list) {
+        if constexpr (requires { item.object(); }) {
+            found.push_back(item.object().name);
+        } else {
+            found.push_back(item->object().name);
+        }
+    }
+    return found;
+}
+
+/// Along the x axis: a box at 0, a cup that is open to the top at 4, a trigger at 8, and one hidden from rays at 10.
+struct Query : testing::Test, Lab {
+    Ref<Object> row = build(R"(
+position: [0, 5]
+children:
+  area: {position: [8, 0], CircleCollider: {trigger: true}}
+  hidden: {position: [10, 0], layer: ignore_rays, BoxCollider: {}}
+  box: {Body: {}, BoxCollider: {}}
+  cup:
+    position: [4, 0]
+    PolygonCollider: {points: [[-1, 1], [-0.5, 1], [-0.5, -0.5], [0.5, -0.5], [0.5, 1], [1, 1], [1, -1], [-1, -1]]}
+)");
+    Ref<TileMap> map = tiles();
+};
+
+TEST_F(Query, RaysAreSortedListAColliderOnceAndHitWhatTheyStartIn) {
+    const auto hits = physics().lineCastAll({0, 5}, {20, 5});
+    ASSERT_THAT(names(hits), ElementsAre("box", "cup", "area"));
+    EXPECT_EQ(hits[0].fraction, 0);
+    EXPECT_TRUE(near(hits[1].point, {3, 5}));
+    EXPECT_TRUE(near(hits[1].normal, {-1, 0}));
+
+    EXPECT_TRUE(near(physics().rayCast({4, 9}, {0, -3})->point, {4, 4.5F}));
+    EXPECT_TRUE(near(physics().rayCast({-8, 9}, {0, -1})->point, {-8, 0}));
+    EXPECT_EQ(physics().rayCast({0, -5}, {1, 0}, 1)->fraction, 0);
+    EXPECT_FALSE(physics().rayCast({-8, 0}, {0, 1}));
+    EXPECT_FALSE(physics().rayCast({0, 5}, {0, 0}));
+
+    const auto swept = physics().circleCast({4, 9}, 0.6F, {4, 0});
+    EXPECT_NEAR(swept->point.y, 6, 0.01);
+    EXPECT_FALSE(physics().circleCast({2, 9}, 0.6F, {2, 1}));
+}
+
+TEST_F(Query, OverlapsAreExactAndSeeTheInsideOfTiles) {
+    EXPECT_THAT(names(physics().overlapCircleAll({6.5F, 5}, 5.5F)), ElementsAre("area", "cup", "tiles"));
+    EXPECT_EQ(physics().overlapCircle({1, 5}, 9)->object().name, "box");
+    EXPECT_FALSE(physics().overlapPoint({4, 5}));
+    EXPECT_THAT(names(physics().overlapArea({{1, -6}, {2, -5}})), ElementsAre("tiles"));
+    EXPECT_THAT(physics().overlapArea({{3.6F, 4.6F}, {4.4F, 9}}), IsEmpty());
+    EXPECT_TRUE(near(map->get<Collider>()->closestPoint({3, 30}), {3, 0}));
+    EXPECT_TRUE(near(row->child("area")->get<Collider>()->closestPoint({8, 9}), {8, 5.5F}));
+}
+
+TEST_F(Query, SeesChangesMadeInTheSameFrame) {
+    ASSERT_TRUE(physics().overlapPoint({0, 5}));
+    row->setScaleX(-2);
+    row->child("box")->setPosition({-16, 5});
+    map->setTile({-1, -1}, 0);
+    row->child("cup")->get<PolygonCollider>()->setPaths({{{0, 0}, {1, 0}, {0, 1}}});
+
+    EXPECT_FALSE(physics().overlapPoint({0, 5}));
+    EXPECT_THAT(names(row->child("box")->get<Collider>()->overlaps()), ElementsAre("area"));
+    EXPECT_TRUE(near(row->child("cup")->get<Collider>()->bounds().min, {-10, 5}, 0.001F));
+    EXPECT_TRUE(near(physics().rayCast({-0.25F, -0.25F}, {1, 0})->point, {0, -0.25F}));
+}
+
+}  // namespace
+}  // namespace kb

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/cutting/damage.h"
 #include "platform/graphics/graphics.h"
 #include "platform/physics/physics.h"
 #include "platform/physics3d/physics3d.h"
@@ -27,6 +28,7 @@ Registry::Registry() : tables_(std::make_unique<Tables>()) {
     addGraphicsComponents(*this);
     addAnimationComponents(*this);
     addAudioComponents(*this);
+    addCuttingComponents(*this);
     addUiComponents(*this);
 }
 

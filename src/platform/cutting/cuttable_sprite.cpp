@@ -1,0 +1,159 @@
+#include "platform/cutting/cuttable_sprite.h"
+
+#include "platform/graphics/renderer.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/type.h"
+
+namespace kb {
+namespace {
+
+constexpr float fringeCover = 0.5F;  ///< The alpha of a shape's fringe.
+
+Region joined(Region a, Region b) {
+    if (a.empty()) return b;
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+/// The texels of an area that is counted from the sprite's corner.
+std::vector<Texel> texelsOf(const Sprite& sprite, Region area) {
+    const Region whole = sprite.region();
+    return sprite.texture->read({whole.x + area.x, whole.y + area.y, area.w, area.h});
+}
+
+/// The shape's alpha at a point of the unit square round the origin.
+float coverAt(const Texture& shape, Vec2 point) {
+    if (!(std::abs(point.x) < 0.5F && std::abs(point.y) < 0.5F)) return 0;
+    const Int2 texel = (point + 0.5F) * Vec2(shape.width(), shape.height());
+    return shape.get(texel.x, texel.y).color().a;
+}
+
+std::uint8_t stepToward(std::uint8_t from, std::uint8_t to, int step) {
+    return static_cast<std::uint8_t>(from + std::clamp(to - from, -step, step));
+}
+
+}  // namespace
+
+void CuttableSprite::describe(Type<CuttableSprite>& type) {
+    using T = CuttableSprite;
+    type.field("indestructible", &T::indestructible).field("rim", &T::rim).method("heal", &T::heal);
+    type.property("damaged", &T::damaged).method("lostShare", &T::lostShare);
+}
+
+void CuttableSprite::paint(const Stamp& stamp) {
+    if (indestructible || !stamp.shape || !renderer().sprite) return;
+    const Sprite& sprite = renderer().sprite;
+    const Region area = reachOf(stamp.matrix), whole = sprite.region();
+    if (area.empty() || !sprite.texture->contains(whole)) return;
+
+    const Vec2 origin = sprite.texelAt(Vec2(0)) - Vec2(whole.x, whole.y);
+    const auto inShape = [&](int x, int y) {
+        const Vec2 world = object().toWorld((Vec2(area.x + x, area.y + y) + 0.5F - origin) / sprite.ppu);
+        return rotated(world - stamp.matrix.position, -stamp.matrix.angle) / stamp.matrix.size;
+    };
+    const Vec2 corner = inShape(0, 0), across = inShape(1, 0) - corner, up = inShape(0, 1) - corner;
+
+    std::vector<Texel> texels = texelsOf(sprite, area);
+    const std::vector<Texel> uncut = texelsOf(original(), area);
+    bool changed = false;
+    for (int i = 0; i < std::ssize(texels); ++i) {
+        const Vec2 at(i % area.w, i / area.w);
+        const float cover = coverAt(*stamp.shape, corner + across * at.x + up * at.y);
+        if (cover == 0 || uncut[i].a == 0) continue;
+        const Texel texel = painted(texels[i], uncut[i], stamp, cover);
+        changed |= std::exchange(texels[i], texel) != texel;
+    }
+    if (changed) write(area, texels);
+}
+
+void CuttableSprite::heal(float amount) {
+    if (!damaged()) return;
+    const int step = static_cast<int>(std::ceil(clamp01(amount) * 255));
+    std::vector<Texel> texels = texelsOf(renderer().sprite, painted_);
+    const std::vector<Texel> uncut = texelsOf(original_, painted_);
+    for (std::size_t i = 0; i < texels.size(); ++i) {
+        for (const auto channel : {&Texel::r, &Texel::g, &Texel::b, &Texel::a}) {
+            texels[i].*channel = stepToward(texels[i].*channel, uncut[i].*channel, step);
+        }
+    }
+    texels == uncut ? rebuild(original()) : write(painted_, texels);
+}
+
+void CuttableSprite::rebuild(const Sprite& sprite) {
+    renderer().sprite = sprite;
+    original_ = {};
+    painted_ = {};
+}
+
+Sprite CuttableSprite::original() const {
+    return damaged() ? original_ : renderer().sprite;
+}
+
+float CuttableSprite::lostShare() const {
+    if (!damaged()) return 0;
+    const auto opacity = [](const Sprite& sprite) {
+        float sum = 0;
+        for (const Texel& texel : sprite.texture->read(sprite.region())) sum += texel.a;
+        return sum;
+    };
+    return 1 - opacity(renderer().sprite) / opacity(original_);
+}
+
+SpriteRenderer& CuttableSprite::renderer() const {
+    return *get<SpriteRenderer>();
+}
+
+Region CuttableSprite::reachOf(const StampMatrix& matrix) const {
+    const SpriteRenderer& shown = renderer();
+    const Region whole = shown.sprite.region();
+    Vec2 low(infinity), high(-infinity);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec2 texel = shown.texelAt(matrix.position + rotated(corner * matrix.size / 2.F, matrix.angle));
+        if (!isFinite(texel)) return {};
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    const auto within = [&](Vec2 texel) {
+        return Int2(glm::clamp(texel - Vec2(whole.x, whole.y), Vec2(0), Vec2(whole.w, whole.h)));
+    };
+    const Int2 from = within(glm::floor(low)), to = within(glm::ceil(high));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+Texel CuttableSprite::painted(Texel texel, Texel uncut, const Stamp& stamp, float cover) const {
+    const Color was = texel.color();
+    const float strength = clamp01(stamp.color.a);
+    if (stamp.mode == PaintMode::Heal) return Texel::of(lerp(was, uncut.color(), cover * strength));
+    if (stamp.mode == PaintMode::Stain) return Texel::of(lerp(was, stamp.color, cover * strength).withAlpha(was.a));
+
+    const float stain = clamp01(cover / fringeCover) * rim.a * strength;
+    const float cut = smoothstep((cover - fringeCover) / (1 - fringeCover)) * strength;
+    return Texel::of(lerp(was, rim, stain).withAlpha(std::min(was.a, uncut.color().a * (1 - cut))));
+}
+
+void CuttableSprite::write(Region area, std::span<const Texel> texels) {
+    Sprite& sprite = renderer().sprite;
+    if (!damaged()) {
+        original_ = sprite;
+        sprite.texture = sprite.texture->copy(sprite.region());
+        sprite.rect = {};
+    }
+    sprite.texture->write(area, texels);
+    painted_ = joined(painted_, area);
+}
+
+void stampAll(Physics& physics, const Stamp& stamp, LayerMask mask, const Ref<CuttableSprite>& spared) {
+    // A sprite may stick out of the collider that it is found by.
+    constexpr float overhang = 0.5F;
+    const float reach = length(stamp.matrix.size) / 2 + overhang;
+    std::vector<Ref<CuttableSprite>> done{spared};
+    for (const Ref<Collider>& collider : physics.overlapCircleAll(stamp.matrix.position, reach, mask)) {
+        for (const Ref<CuttableSprite>& sprite : collider->allUnder<CuttableSprite>()) {
+            if (!mask.has(sprite->object().layer()) || std::ranges::count(done, sprite) > 0) continue;
+            done.push_back(sprite);
+            sprite->paint(stamp);
+        }
+    }
+}
+
+}  // namespace kb

@@ -30,6 +30,7 @@ Body::~Body() = default;
 void Body::describe(Type<Body>& type) {
     type.property("type", &Body::type, &Body::setType)
         .property("mass", &Body::mass, &Body::setMass)
+        .property("inertiaScale", &Body::inertiaScale, &Body::setInertiaScale)
         .property("gravityScale", &Body::gravityScale, &Body::setGravityScale)
         .property("damping", &Body::damping, &Body::setDamping)
         .property("angularDamping", &Body::angularDamping, &Body::setAngularDamping)
@@ -73,6 +74,14 @@ float Body::mass() const {
 }
 void Body::setMass(float mass) {
     if (std::isfinite(mass) && change(state_->mass, mass, 1e-4F, 1e6F) && state_->handle)
+        state_->simulation->unweighedBodies.add(*state_);
+}
+
+float Body::inertiaScale() const {
+    return state_->inertiaScale;
+}
+void Body::setInertiaScale(float scale) {
+    if (std::isfinite(scale) && change(state_->inertiaScale, scale, 1.F, 1e3F) && state_->handle)
         state_->simulation->unweighedBodies.add(*state_);
 }
 

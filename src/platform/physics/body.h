@@ -35,6 +35,9 @@ public:
     void setType(BodyType type);
     float mass() const;  ///< 1 unless set, whatever the shapes.
     void setMass(float mass);
+    /// How many times harder it is to turn than its shapes make it. This is also the strength of a rotation move.
+    float inertiaScale() const;
+    void setInertiaScale(float scale);
     float gravityScale() const;
     void setGravityScale(float scale);
     float damping() const;

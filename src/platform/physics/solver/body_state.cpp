@@ -115,7 +115,8 @@ void BodyState::weigh() {
     if (area > 0) center *= 1 / area;
     // Box2D takes the inertia about the origin, and aborts if rounding leaves none about the centre.
     const float least = center.LengthSquared() * 1.0001F + leastInertia;
-    const b2MassData data{mass, center, mass * (area > 0 ? std::max(inertia / area, least) : shapelessInertia)};
+    const float natural = area > 0 ? std::max(inertia / area, least) : shapelessInertia;
+    const b2MassData data{mass, center, mass * (natural + (natural - center.LengthSquared()) * (inertiaScale - 1))};
     handle->SetMassData(&data);
     handle->SetAwake(true);
     if (!std::exchange(launched_, true)) {

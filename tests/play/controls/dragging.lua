@@ -4,16 +4,16 @@ scene("WorldScene")
 
 local alien = hud.drag_in("alien", -6, 3.3)
 wait(1)
-local chest = alien:child("chest")
-press(chest)
-move_to(-6, 8, 0.6)
+local head = alien:child("head")
+press(head)
+move_to(-6, 10, 0.6)
 wait(0.3)
-assert(chest.y > 7 and alien:get("Aline").catsh and chest:get("BONANIM").ani, "a finger lifts an alien")
+assert(head.y > 9 and alien:get("Aline").catsh and head:get("BONANIM").ani, "a finger lifts an alien")
 local x, y = to_world(to_screen(hud.control("clear_world_button")))
 local joints = stats().joints
 move_to(x, y, 0)
 frames(1)
-assert(not alien:get("Aline").catsh and not chest:get("BONANIM").ani and stats().joints < joints,
+assert(not alien:get("Aline").catsh and not head:get("BONANIM").ani and stats().joints < joints,
        "sliding onto the interface lets go")
 release()
 assert(alien:alive(), "and presses no button")

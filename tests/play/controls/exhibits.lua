@@ -21,7 +21,7 @@ end
 local function shakes(seconds)
     for _ = 1, seconds * 60 do
         frames(1)
-        if find("camera"):get("Camera").shakeOffset.x ~= 0 then return true end
+        if find("camera"):get("Camera"):shakeOffset().x ~= 0 then return true end
     end
 end
 
@@ -49,6 +49,10 @@ tilt("move_stick", -90, 30, 0.6)
 assert(stage:child("head").x < x - 2 and stage:child("head").scale_x > 0, "it flies left and faces that way")
 tilt("move_stick", 90, 0, 0.6)
 assert(stage:child("head").scale_x < 0)
+press(stage:child("aim_stick"))
+move_to(find("camera").x + 11.25, 9, 0.1)
+assert(math.abs(stage:child("compass").angle - 90) < 5, "the other stick aims")
+release()
 wait(1)
 spawn("pistol", stage:child("palm").x, stage:child("palm").y)
 tap(stage:child("head"))

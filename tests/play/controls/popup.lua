@@ -3,6 +3,7 @@ local hud = require "hud"
 scene("WorldScene")
 
 local crate = spawn("crate", 6, 1)
+wait(0.3)
 tap(crate)
 wait(0.2)
 tap(crate)
@@ -37,7 +38,7 @@ bystander:destroy()
 local alien = spawn("alien", -3, 3.2)
 local head, state = alien:child("head"), alien:get("Aline")
 wait(1)
-hud.select(alien:child("chest"))
+hud.select(head)
 for _, posture in ipairs {{"sit", 2, 4}, {"lie", 0, 2}, {"stand", 4.5, 5.5}} do
     hud.press(posture[1])
     wait(3)

@@ -29,7 +29,9 @@ end
 --- Turns a switch of the drawer on or off: "flip_switch", "titan_switch" or "togweap".
 function hud.switch(name, on)
     local switch = hud.control(name)
-    if switch:child("lit").active_self ~= on then tap(switch) end
+    if switch:get("Toggle").isOn == on then return end
+    wait(0.2) -- An alien that was just dropped looks at the flip switch only now.
+    tap(switch)
 end
 
 --- Brings the drawer's entry `<name>_entry` into view and returns it.

@@ -18,6 +18,9 @@ public:
 
     static void describe(Type<DragController>& type);
 
+    /// The angle that turns an object's up axis from the second point toward the first, in degrees.
+    float lookat(Vec2 targit, Vec2 tra) const { return angleOf(targit - tra) - 90; }
+
 protected:
     /// The body of the nearest draggable collider within the radius, which may be 0.
     Ref<Body> pick(Vec2 point, float radius) const;

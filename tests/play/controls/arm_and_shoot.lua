@@ -39,9 +39,9 @@ screenshot("arm_and_shoot_wounded.png")
 
 for _ = 1, 12 do
     if not victim:get("Aline").live then break end
-    local from, to = shooter:child("shoulder"), victim:child("chest")
+    local from, to = shooter:child("shoulder"), victim:child("head")
     local way = math.atan(to.y - from.y, to.x - from.x)
-    drag(shooter:child("hand"), from.x + 3 * math.cos(way), from.y + 3 * math.sin(way), 0.2)
+    drag(shooter:child("hand"), from.x + 1.8 * math.cos(way), from.y + 1.8 * math.sin(way), 0.2)
     wait(0.4)
     hud.fire()
 end

@@ -34,10 +34,22 @@ hud.switch("flip_switch", false)
 assert(hud.drag_in("pistol", -8, 4).scale_x > 0)
 assert(hud.drag_in("surprise", 9, 4))
 
-hud.switch("titan_switch", true)
-assert(hud.drag_in("alien", -3, 9):get("Aline").titen)
-hud.switch("titan_switch", false)
 hud.press("clear_world")
+
+hud.switch("titan_switch", true)
+local titan = hud.drag_in("alien", -6, 6.4)
+hud.switch("titan_switch", false)
+alien = hud.drag_in("alien_grub", 4, 3.3)
+for _, wearer in ipairs {titan, alien} do assert(not hud.drag_in("cape", wearer:child("chest"))) end
+assert(titan:get("Aline").titen and not titan:child("cape") and alien:child("cape"), "outfits fit all but titans")
+assert(hud.drag_in("cape", 10, 5), "an outfit dropped in the open lies loose")
+hud.press("clear_world")
+
+tap(hud.entry("crate"))
+local tip = find("drag_tip"):get("Text")
+assert(tip.color.a > 0.9 and #find("world"):children() == 0, "a tap on an entry only tells how to use it")
+frames(100)
+assert(tip.color.a == 0)
 
 hud.open_tab("guns")
 local list = hud.control("guns_page"):get("ScrollList")

@@ -107,7 +107,7 @@ Region CuttableSprite::reachOf(const StampMatrix& matrix) const {
     const SpriteRenderer& shown = renderer();
     const Region whole = shown.sprite.region();
     Vec2 low(infinity), high(-infinity);
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const Vec2 texel = shown.texelAt(matrix.position + rotated(corner * matrix.size / 2.F, matrix.angle));
         if (!isFinite(texel)) return {};
         low = glm::min(low, texel);

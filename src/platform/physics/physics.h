@@ -42,7 +42,7 @@ public:
     Ref<Collider> overlapPoint(Vec2 point, LayerMask mask = LayerMask::usual());
     /// The first of `overlapCircleAll`; it allocates nothing.
     Ref<Collider> overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::usual());
-    /// Nearest to the centre first.
+    /// Nearest to the centre first; of those that hold it, the one whose object is nearest.
     Colliders overlapCircleAll(Vec2 center, float radius, LayerMask mask = LayerMask::usual());
     Colliders overlapArea(const Bounds& area, LayerMask mask = LayerMask::usual());
 

@@ -58,7 +58,7 @@ b2CircleShape circleOf(float radius) {
     return circle;
 }
 
-/// Visits the colliders in a circle, some more than once, with their distance from its centre.
+/// Visits the colliders in a circle, some more than once, with their gap from its centre.
 template <class Visit>
 void forCollidersNear(Simulation& simulation, Vec2 center, float radius, LayerMask mask, Visit&& visit) {
     if (!inReach(center) || !(radius >= 0)) return;
@@ -67,8 +67,10 @@ void forCollidersNear(Simulation& simulation, Vec2 center, float radius, LayerMa
     forFixturesNear(simulation, {center - radius, center + radius}, mask, [&](b2Fixture& fixture) {
         std::optional<Vec2> nearest;
         if (!fixture.TestPoint(toBox(center))) keepCloser(nearest, Placed(fixture), center);
-        const float gap = nearest ? distance(*nearest, center) : 0;
-        if (gap <= radius) visit(colliderOf(fixture), gap);
+        ColliderState& collider = colliderOf(fixture);
+        // Those that hold the centre get a gap below 0, the lower the nearer their object is.
+        const float gap = nearest ? distance(*nearest, center) : -1 / (1 + distance(collider.owner.position(), center));
+        if (gap <= radius) visit(collider, gap);
     });
     forMapsAt(simulation, center, mask, [&](ColliderState& map) { visit(map, 0.F); });
 }

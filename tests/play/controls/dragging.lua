@@ -4,6 +4,11 @@ scene("WorldScene")
 
 local alien = hud.drag_in("alien", -6, 3.3)
 wait(1)
+for _, name in ipairs {"hand", "belly", "chest"} do
+    tap(alien:child(name))
+    assert(hud.selection().name == name, "among overlapping parts a finger takes the one it is aimed at")
+    wait(0.3)
+end
 local head = alien:child("head")
 press(head)
 move_to(-6, 10, 0.6)

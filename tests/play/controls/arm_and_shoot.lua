@@ -37,12 +37,14 @@ wait(1)
 assert(victim:child("head").y < height - 0.5, "it sags")
 screenshot("arm_and_shoot_wounded.png")
 
-for _ = 1, 12 do
+-- The player follows it down, correcting the arm by how far the pistol is off.
+local way = 0
+for _ = 1, 20 do
     if not victim:get("Aline").live then break end
-    local from, to = shooter:child("shoulder"), victim:child("head")
-    local way = math.atan(to.y - from.y, to.x - from.x)
-    drag(shooter:child("hand"), from.x + 1.8 * math.cos(way), from.y + 1.8 * math.sin(way), 0.2)
-    wait(0.4)
+    local from, muzzle, head = shooter:child("shoulder"), pistol:child("muzzle"), victim:child("head")
+    way = way + 0.8 * (math.atan(head.y - muzzle.y, head.x - muzzle.x) - math.rad(pistol.angle))
+    drag(shooter:child("hand"), from.x + 2 * math.cos(way), from.y + 2 * math.sin(way), 0.2)
+    wait(0.5)
     hud.fire()
 end
 wait(2)

@@ -7,6 +7,17 @@
 #include "platform/scene/type.h"
 
 namespace kb {
+namespace {
+
+/// The first alien that any of the colliders is a part of, so that what it wears or holds is never in the way.
+Ref<Aline> alienAmong(const Physics::Colliders& colliders) {
+    for (const auto& collider : colliders) {
+        if (const auto part = collider->get<AlineParts>()) return part->_alin;
+    }
+    return {};
+}
+
+}  // namespace
 
 void ItemButton::describe(Type<ItemButton>& type) {
     type.field("notflip", &ItemButton::notflip);
@@ -15,8 +26,9 @@ void ItemButton::describe(Type<ItemButton>& type) {
 void ItemButton::place(const Template& item) const {
     constexpr float handOverRadius = 0.2F;
     const bool handItem = item->tag == "w" || item->tag == "s";
-    if (const auto hit = handItem ? physics().overlapCircle(spawnPoint(), handOverRadius) : nullptr) {
-        if (const auto part = hit->get<AlineParts>()) part->_alin->grab->drop(item);
+    const auto hits = handItem ? physics().overlapCircleAll(spawnPoint(), handOverRadius) : Physics::Colliders();
+    if (!hits.empty()) {
+        if (const auto alien = alienAmong(hits)) alien->grab->drop(item);
     } else if (!notflip) {
         createFacing(item);
     } else if (handItem) {
@@ -37,9 +49,9 @@ void DRGCLODS::describe(Type<DRGCLODS>& type) {
 }
 
 void DRGCLODS::drop() {
-    if (const auto hit = physics().overlapPoint(spawnPoint())) {
-        const auto part = hit->get<AlineParts>();
-        if (part && part->_alin->live && !part->_alin->titen) part->_alin->admonster(pref);
+    if (const auto hits = physics().overlapCircleAll(spawnPoint(), 0); !hits.empty()) {
+        const auto alien = alienAmong(hits);
+        if (alien && alien->live && !alien->titen) alien->admonster(pref);
     } else if (notflip) {
         create(pref);
     } else {

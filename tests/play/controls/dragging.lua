@@ -47,6 +47,9 @@ hud.switch("titan_switch", false)
 alien = hud.drag_in("alien_grub", 4, 3.3)
 for _, wearer in ipairs {titan, alien} do assert(not hud.drag_in("cape", wearer:child("chest"))) end
 assert(titan:get("Aline").titen and not titan:child("cape") and alien:child("cape"), "outfits fit all but titans")
+hud.drag_in("tuxedo", alien:child("chest"))
+hud.drag_in("pistol", alien:child("chest"))
+assert(alien:child("tuxedo") and not alien:child("cape") and alien:get("Aline").wapp, "an outfit is not in the way")
 assert(hud.drag_in("cape", 10, 5), "an outfit dropped in the open lies loose")
 hud.press("clear_world")
 

@@ -1,6 +1,7 @@
 -- A finger lifts and swings an alien without harm; a long fall bruises it; a slam breaks it.
 local aliens = require "aliens"
 scene("WorldScene")
+tap(find("close_drawer_button"))
 look_at(0, 8, 16)
 
 local root, alien = aliens.stand(0)

@@ -15,11 +15,11 @@ assert(aliens.unhurt(alien) and head.y > 4.8, "it stands unhurt for a minute")
 assert(math.abs(head.x - startX) < 0.15, "without drifting")
 assert(fastest < 0.3, "or trembling")
 
-for _, part in ipairs { "head", "chest" } do root:child(part):get("Body").velocity = { -45, -10 } end
-wait(0.2)
-assert(head.x < startX - 0.5, "a shove moves it")
+aliens.throw(root, -25, 8)
+wait(0.6)
+assert(head.x < startX - 2, "a shove sends it reeling")
 wait(3)
-assert(aliens.unhurt(alien) and head.y > 4.8, "and it recovers")
+assert(aliens.unhurt(alien) and head.y > 4.8, "and it gets back on its feet")
 
 alien:minesdmeg(1)
 wait(2)

@@ -44,7 +44,10 @@ void HitscanGun::bang() {
 }
 
 std::optional<RayHit> HitscanGun::castRay(LayerMask mask) const {
-    return physics().rayCast(point->position(), shotVector(), 1000, mask);
+    auto hit = physics().rayCast(point->position(), shotVector(), 1000, mask);
+    // Just inside the surface, which on terrain is the border between the struck cell and an empty one.
+    if (hit) hit->point -= hit->normal * 0.002F;
+    return hit;
 }
 
 void HitscanGun::flash() const {

@@ -34,10 +34,7 @@ void lasergunmanger::strike(const RayHit& hit) {
     if (hit.object().tag == "rob") return;
 
     traceTo(hit.point);
-    if (const auto terrain = hit.get<tilemapexp>(); terrain && terrain->power == 10) {
-        // The ray ends on the border between two cells, and it is the one behind the border that melts.
-        terrain->tilxxe(hit.point - hit.normal * 0.01F);
-    }
+    if (const auto terrain = hit.get<tilemapexp>(); terrain && terrain->power == 10) terrain->tilxxe(hit.point);
     if (const auto part = hit.get<AlineParts>()) burn(*part, hit.point);
 }
 

@@ -9,14 +9,12 @@ local crate = hud.drag_in("crate", -6, 11)
 wait(2)
 assert(math.abs(crate.y - 1) < 0.1 and tiles() == whole, "a dropped crate leaves the lawn whole")
 
-local anvil = hud.drag_in("anvil", 6, 11)
+hud.drag_in("anvil", 6, 11)
 wait(2)
 assert(tiles() < whole, "a dropped anvil breaks it")
 
 local objects = stats().objects
 terrain:get("tilemapexp"):exptile({-6, -0.2}, 7, 7)
-wait(0.2)
-screenshot("terrain_blast.png")
 wait(2)
 assert(crate.y < -2, "the crate falls into the hole")
 assert(stats().objects <= objects, "the crumbs clear themselves away")

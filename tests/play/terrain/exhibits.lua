@@ -10,7 +10,6 @@ for _, tool in ipairs {"muncher", "wrecking_anvil", "disruptor"} do
     drag(wrecker, mound.x + 3, 3, 0.25)
     wait(0.5)
     assert(tiles(mound) < before, tool .. " breaks the mound")
-    screenshot("wreckers.png")
     tap(find("replay_button"))
 end
 
@@ -29,7 +28,6 @@ press(mosaic.x + 0.25, 1.25)
 move_to(mosaic.x + 2.75, 1.25, 0.3)
 release()
 assert(tiles(mosaic) == 20 * 8 - 6, "a finger rubs out the cells it crosses")
-screenshot("tile_eraser.png")
 
 stage = workshop.visit("brush_exhibit")
 local drawing = stage:child("drawing")

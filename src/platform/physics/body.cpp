@@ -31,6 +31,7 @@ void Body::describe(Type<Body>& type) {
     type.property("type", &Body::type, &Body::setType)
         .property("mass", &Body::mass, &Body::setMass)
         .property("inertiaScale", &Body::inertiaScale, &Body::setInertiaScale)
+        .property("balanced", &Body::balanced, &Body::setBalanced)
         .property("gravityScale", &Body::gravityScale, &Body::setGravityScale)
         .property("damping", &Body::damping, &Body::setDamping)
         .property("angularDamping", &Body::angularDamping, &Body::setAngularDamping)
@@ -82,6 +83,14 @@ float Body::inertiaScale() const {
 }
 void Body::setInertiaScale(float scale) {
     if (std::isfinite(scale) && change(state_->inertiaScale, scale, 1.F, 1e3F) && state_->handle)
+        state_->simulation->unweighedBodies.add(*state_);
+}
+
+bool Body::balanced() const {
+    return state_->balanced;
+}
+void Body::setBalanced(bool balanced) {
+    if (std::exchange(state_->balanced, balanced) != balanced && state_->handle)
         state_->simulation->unweighedBodies.add(*state_);
 }
 

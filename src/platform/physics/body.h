@@ -38,6 +38,8 @@ public:
     /// How many times harder it is to turn than its shapes make it. This is also the strength of a rotation move.
     float inertiaScale() const;
     void setInertiaScale(float scale);
+    bool balanced() const;  ///< Its centre of mass is its origin, whatever the shapes.
+    void setBalanced(bool balanced);
     float gravityScale() const;
     void setGravityScale(float scale);
     float damping() const;

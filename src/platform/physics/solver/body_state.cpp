@@ -113,6 +113,7 @@ void BodyState::weigh() {
         }
     }
     if (area > 0) center *= 1 / area;
+    if (balanced) center.SetZero();
     // Box2D takes the inertia about the origin, and aborts if rounding leaves none about the centre.
     const float least = center.LengthSquared() * 1.0001F + leastInertia;
     const float natural = area > 0 ? std::max(inertia / area, least) : shapelessInertia;

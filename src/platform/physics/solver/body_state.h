@@ -44,7 +44,7 @@ struct BodyState {
 
     BodyType type = BodyType::Dynamic;
     float mass = 1, inertiaScale = 1, gravityScale = 1, damping = 0, angularDamping = 0.05F;
-    bool fixedRotation = false, fast = false;
+    bool fixedRotation = false, fast = false, balanced = false;
     std::optional<Surface> surface;
     Vec2 velocity{0};  ///< These two count only while there is no Box2D body.
     float spin = 0;    ///< Radians a second.

@@ -84,12 +84,6 @@ Physics::Colliders distinct(const std::vector<Hit>& hits) {
     return colliders;
 }
 
-/// By their gaps; of two that both cover the point, such as a hand before a face, the one whose origin is nearer.
-bool nearerTo(Vec2 point, const Hit& a, const Hit& b) {
-    if (a.fraction != b.fraction || !b.collider) return a.fraction < b.fraction;
-    return distance(point, a.collider->owner.position()) < distance(point, b.collider->owner.position());
-}
-
 }  // namespace
 
 std::optional<RayHit> Physics::rayCast(Vec2 from, Vec2 direction, float range, LayerMask mask) {
@@ -144,7 +138,7 @@ Ref<Collider> Physics::overlapPoint(Vec2 point, LayerMask mask) {
 Ref<Collider> Physics::overlapCircle(Vec2 center, float radius, LayerMask mask) {
     Hit nearest;
     forCollidersNear(*simulation_, center, radius, mask, [&](ColliderState& collider, float gap) {
-        if (nearerTo(center, {&collider, gap}, nearest)) nearest = {&collider, gap};
+        if (gap < nearest.fraction) nearest = {&collider, gap};
     });
     return nearest.collider ? &nearest.collider->owner : nullptr;
 }
@@ -154,7 +148,7 @@ Physics::Colliders Physics::overlapCircleAll(Vec2 center, float radius, LayerMas
     forCollidersNear(*simulation_, center, radius, mask, [&](ColliderState& collider, float gap) {
         hits.push_back({&collider, gap});
     });
-    std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) { return nearerTo(center, a, b); });
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.fraction < b.fraction; });
     return distinct(hits);
 }
 

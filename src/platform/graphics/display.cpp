@@ -6,6 +6,11 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+/// SDL talks to the desktop through D-Bus, and never shuts it down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 #endif
 
 #include "platform/engine.h"

@@ -117,6 +117,22 @@ TEST(Joint, TakesItsAnchorsOnceSetUpAndSurvivesChangesOfItsBodies) {
     EXPECT_LT(copy->position().y, -3);
 }
 
+TEST(Joint, OneThatOverwhelmsTheSolverBreaksAndSparesTheRest) {
+    Lab lab;
+    lab.tiles();
+    const auto bystander = lab.box({20, 0.5F});
+    const auto tangle = lab.build(R"(
+children:
+  a: {position: [0, 0.5], Body: {}, BoxCollider: {}, HingeJoint: {connectedBody: b, anchor: [1, 0]}}
+  b: {position: [2, 0.5], Body: {}, BoxCollider: {}, SliderJoint: {connectedBody: c, anchor: [-9000, 3], limits: [0, 0]}}
+  c: {position: [4, 0.5], angle: 40, Body: {mass: 0.001}, BoxCollider: {}, FixedJoint: {connectedAnchor: [9000, 50]}}
+)");
+    lab.steps(100);
+    EXPECT_LT(lab.physics().jointCount(), 3);
+    EXPECT_TRUE(tangle->under<HingeJoint>());
+    EXPECT_TRUE(near(bystander->position(), {20, 0.5F}));
+}
+
 TEST(Joint, BreaksOverItsForceAndAtZeroEvenAsleep) {
     for (float limit : {5.F, 0.F}) {
         Lab lab;

@@ -73,6 +73,7 @@ void BodyState::make() {
     const b2Transform place = transformOf(owner.object().pose());
     b2BodyDef definition;
     definition.type = boxType(type);
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     definition.position = place.p;
     definition.angle = place.q.GetAngle();
     handle = simulation->world.CreateBody(&definition);
@@ -160,11 +161,6 @@ void BodyState::afterStep() {
     angleGoal.reset();
     if (type == BodyType::Static || !(wasAwake || handle->IsAwake())) return;
 
-    if (!inReach(fromBox(handle->GetPosition())) || !std::isfinite(handle->GetAngle())) {
-        const b2Transform last = transformOf(owner.object().pose());
-        handle->SetTransform(last.p, last.q.GetAngle());
-        handle->SetAwake(false);
-    }
     const float half = handle->GetAngle() / 2;
     owner.object().simulateTo(Vec3(fromBox(handle->GetPosition()), depth), Quat(std::cos(half), 0, 0, std::sin(half)));
 }

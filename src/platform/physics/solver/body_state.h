@@ -61,4 +61,9 @@ private:
     bool launched_ = false;  ///< The Box2D body has been given the velocities.
 };
 
+/// Null for the static bodies that the simulation makes for itself.
+inline BodyState* bodyOf(b2Body& body) {
+    return reinterpret_cast<BodyState*>(body.GetUserData().pointer);
+}
+
 }  // namespace kb

@@ -147,6 +147,12 @@ bool JointState::overloaded() const {
     return breakForce <= 0 || (handle && force() > breakForce);
 }
 
+float JointState::strain() const {
+    const b2Vec2 a = handle->GetAnchorA(), b = handle->GetAnchorB();
+    const auto lever = [](b2Vec2 point, const b2Body* body) { return b2Distance(point, body->GetWorldCenter()); };
+    return b2Distance(a, b) + (hasConnected ? lever(a, handle->GetBodyA()) : 0) + lever(b, handle->GetBodyB());
+}
+
 void JointState::snap() {
     breakingForce_ = force();
     broken = true;

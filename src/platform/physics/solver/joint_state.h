@@ -50,6 +50,8 @@ struct JointState {
 
     float force() const;
     bool overloaded() const;
+    /// How hard the solver finds it: the length of its levers and of the gap between its anchors.
+    float strain() const;
     /// Lets go for good, tells its object and removes the component.
     void snap();
 

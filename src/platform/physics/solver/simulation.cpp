@@ -1,13 +1,10 @@
 #include "platform/physics/solver/simulation.h"
 
-#include <chrono>
-
 #include "platform/physics/solver/probes.h"
 
 namespace kb {
 
 constexpr float gravity = 9.81F;
-constexpr int velocityIterations = 8, positionIterations = 3;
 
 Simulation::Simulation() : world({0, -gravity}) {
     const b2BodyDef definition;
@@ -51,26 +48,35 @@ void Simulation::step(float seconds) {
     staleJoints.drain([](JointState& joint) { joint.refresh(); });
     for (BodyState* body : bodies) body->beforeStep(seconds);
     touches.beginStep();
-    solve(seconds);
+    const std::vector<b2Body*>& diverged = stepper_.step(world, seconds);
+    stepsPerSecond_ = 1 / seconds;
     for (BodyState* body : bodies) body->afterStep();
     senseTriggers();
     touches.endStep();
     overloaded_.clear();
     for (JointState* joint : joints)
         if (joint->overloaded()) overloaded_.push_back(joint);
+    if (!diverged.empty()) recover(diverged);
 
     // From here on the game's code runs. Nothing is destroyed before the end of the frame.
     touches.deliver();
     for (JointState* joint : overloaded_) joint->snap();
 }
 
-void Simulation::solve(float seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    // Left to itself, Box2D finds the contacts of a refiltered or retyped body one step late.
-    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
-    world.Step(seconds, velocityIterations, positionIterations);
-    solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    stepsPerSecond_ = 1 / seconds;
+// The joint under the worst strain is taken for the cause and breaks; the others forget their spoilt impulses.
+void Simulation::recover(const std::vector<b2Body*>& diverged) {
+    JointState* worst = nullptr;
+    for (b2Body* body : diverged) {
+        if (BodyState* state = bodyOf(*body)) unweighedBodies.add(*state);
+        for (b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next) {
+            JointState& joint = jointOf(*edge->joint);
+            joint.remake();
+            if (!worst || joint.strain() > worst->strain()) worst = &joint;
+        }
+    }
+    // The forces of this step mean nothing.
+    std::erase_if(overloaded_, [&](JointState* joint) { return joint == worst || joint->breakForce > 0; });
+    if (worst) overloaded_.push_back(worst);
 }
 
 }  // namespace kb

@@ -3,6 +3,7 @@
 #include "platform/physics/solver/body_state.h"
 #include "platform/physics/solver/joint_state.h"
 #include "platform/physics/solver/roster.h"
+#include "platform/physics/solver/stepper.h"
 #include "platform/physics/solver/tile_map_state.h"
 #include "platform/physics/solver/touches.h"
 
@@ -27,7 +28,7 @@ public:
 
     const b2BroadPhase& tree() const { return world.GetContactManager().m_broadPhase; }
     float stepsPerSecond() const { return stepsPerSecond_; }
-    double solverSeconds() const { return solverSeconds_; }
+    double solverSeconds() const { return stepper_.solverSeconds(); }
 
     Touches touches;
     b2World world;
@@ -55,13 +56,13 @@ private:
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void refreshStale();
-    void solve(float seconds);
+    void recover(const std::vector<b2Body*>& diverged);
     void senseTriggers();
 
+    Stepper stepper_;
     std::vector<Sensed> sensed_;
     std::vector<JointState*> overloaded_;
     float stepsPerSecond_ = 0;
-    double solverSeconds_ = 0;
 };
 
 }  // namespace kb

@@ -105,6 +105,9 @@ void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
     if (!mayBeNew && !a.wantsStay(step_) && !b.wantsStay(step_)) return;
     Touch* touch = find(a, b, false);
     if (!touch || contact->GetManifold()->pointCount == 0) return;
+    if (!(impulse->normalImpulses[0] < strongest) ||
+        !inReach(fromBox(contact->GetFixtureB()->GetBody()->GetPosition())))
+        return;  // The solver has diverged.
     if (std::exchange(touch->seenIn, step_) != step_) touch->pointCount = 0;
     touch->record(*contact, impulse->normalImpulses);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/solver/numbers.h"
+
+namespace kb {
+
+/// Steps a Box2D world and catches the bodies that run away. Joints that cannot be satisfied make the solver diverge
+/// in the middle of a step, and the search for fast impacts that follows would abort on the result.
+class Stepper {
+public:
+    /// Returns the bodies on which the solver diverged. They are at rest where they were before the step.
+    const std::vector<b2Body*>& step(b2World& world, float seconds);
+
+    /// Real time spent so far inside Box2D.
+    double solverSeconds() const { return solverSeconds_; }
+
+private:
+    struct Start {
+        b2Body* body;
+        b2Vec2 position;
+        float angle;
+
+        void restore() const;
+    };
+
+    template <class Work>
+    void timed(Work&& work);
+
+    std::vector<Start> starts_;
+    std::vector<b2Body*> diverged_;
+    double solverSeconds_ = 0;
+};
+
+}  // namespace kb

@@ -109,6 +109,7 @@ void TileMapState::rebuild(Chunk chunk, const b2FixtureDef& model) {
     const Int2 first = Int2(chunk.first, chunk.second) * side;
     const Vec2 corner = map_->cornerOf(first);
     if (!inReach(corner)) return;
+    extent_ = {glm::min(extent_.min, corner), glm::max(extent_.max, corner + cellSize_ * side)};
     simulation->wake({corner, corner + cellSize_ * side}, model.filter.maskBits);
 
     const Cells cells(*map_, first);
@@ -135,7 +136,7 @@ void TileMapState::forFixtures(const std::function<void(b2Fixture&)>& visit) con
 }
 
 bool TileMapState::contains(Vec2 point) const {
-    return map_ && map_->tile(map_->cellAt(point)) != 0;
+    return extent_.contains(point) && map_ && map_->tile(map_->cellAt(point)) != 0;
 }
 
 std::optional<Vec2> TileMapState::closestPoint(Vec2 point) const {

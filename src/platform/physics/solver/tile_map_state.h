@@ -37,6 +37,7 @@ private:
     Ref<TileMap> map_;
     Vec2 origin_{0};
     float cellSize_ = 0;
+    Bounds extent_{Vec2(infinity), Vec2(-infinity)};  ///< Round every chunk that it has built.
     b2FixtureDef model_;
     std::map<Chunk, b2Body*> chunks_;
     std::set<Chunk> changed_;

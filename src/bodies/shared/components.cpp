@@ -10,7 +10,7 @@
 namespace kb {
 
 void addSharedBodyComponents(Registry& registry) {
-    registry.add<OBJECTS>("OBJECTS").add<IGNORCOLEDER>("IGNORCOLEDER");
+    registry.add<OBJECTS>("OBJECTS").add<IGNORCOLEDER>("IGNORCOLEDER").add<POITI>("POITI");
     registry.add<destroytrach>("destroytrach").add<worledvars>("worledvars").add<ADMOBMANAGER>("ADMOBMANAGER");
     registry.add<grab>("grab").add<ikicontoler>("ikicontoler");
 }

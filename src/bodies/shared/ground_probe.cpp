@@ -1,6 +1,9 @@
 #include "bodies/shared/ground_probe.h"
 
+#include <algorithm>
+
 #include "platform/physics/physics.h"
+#include "platform/scene/type.h"
 
 namespace kb {
 
@@ -8,6 +11,19 @@ std::optional<Vec2> probeGround(const Component& root, Vec2 from, float reach, L
     const std::span<const RayHit> hits = root.physics().lineCastAll(from, from - Vec2(0, reach), mask);
     if (hits.empty() || hits.back().object().isWithin(&root.object())) return std::nullopt;
     return hits.back().point;
+}
+
+void GroundSensor::describe(Type<GroundSensor>& type) {
+    type.field("targetObject", &GroundSensor::targetObject).field("point", &GroundSensor::point);
+    type.field("laserRange", &GroundSensor::laserRange);
+}
+
+bool GroundSensor::findsGround() const {
+    const Vec2 from = point->position();
+    return std::ranges::any_of(physics().lineCastAll(from, from - Vec2(0, laserRange)), [&](const RayHit& hit) {
+        const auto parent = hit.object().parent();
+        return !parent || !parent->isWithin(targetObject);
+    });
 }
 
 }  // namespace kb

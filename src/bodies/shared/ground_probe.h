@@ -10,4 +10,17 @@ namespace kb {
 /// decides: it is the ground unless it is the character's own, be it a part or something held or worn.
 std::optional<Vec2> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask);
 
+/// A sensor that looks straight down for anything that is not part of its creature.
+class GroundSensor : public Component {
+public:
+    Ref<Object> targetObject;  ///< The creature's root.
+    Ref<Object> point;         ///< Where it looks from.
+    float laserRange = 100;    ///< Units.
+
+    static void describe(Type<GroundSensor>& type);
+
+protected:
+    bool findsGround() const;
+};
+
 }  // namespace kb

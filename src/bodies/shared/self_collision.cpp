@@ -17,4 +17,8 @@ void IGNORCOLEDER::ignone(const Ref<Collider>& collider) {
     physics().ignoreAll(*collider, object());
 }
 
+void POITI::onStart() {
+    physics().ignoreWithin(object());
+}
+
 }  // namespace kb

@@ -18,4 +18,9 @@ private:
     void onCreate() override { ign(); }
 };
 
+/// Keeps the colliders of a compound object from colliding with each other, from its start on.
+class POITI : public Component {
+    void onStart() override;
+};
+
 }  // namespace kb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addMonsterComponents(Registry& registry);
+
+}  // namespace kb

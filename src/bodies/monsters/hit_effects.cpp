@@ -10,6 +10,11 @@ void monsterparts::describe(Type<monsterparts>& type) {
     type.method("Hit", &monsterparts::Hit);
 }
 
+Ref<monsterparts> monsterparts::of(const Object& part) {
+    const auto parent = part.parent();
+    return parent ? parent->get<monsterparts>() : nullptr;
+}
+
 void monsterbons::describe(Type<monsterbons>& type) {
     type.base<Muscle>().field("effec", &monsterbons::effec);
     type.method("Hit", &monsterbons::Hit);

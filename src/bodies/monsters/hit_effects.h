@@ -10,6 +10,8 @@ public:
     Template effec;
 
     static void describe(Type<monsterparts>& type);
+    /// The monster that the object is a part of, if any.
+    static Ref<monsterparts> of(const Object& part);
 
     void Hit(Vec2 point) { spawn(effec, point); }
 };

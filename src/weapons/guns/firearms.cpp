@@ -2,6 +2,8 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/monsters/hit_effects.h"
+#include "bodies/monsters/worm.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
 #include "world/terrain/terrain.h"
@@ -26,6 +28,10 @@ void WEPANSMANGER::guns() {
 }
 
 void WEPANSMANGER::strike(const RayHit& hit) {
+    if (const auto monster = monsterparts::of(hit.object())) {
+        log().info("monster");
+        monster->Hit(hit.point);
+    }
     if (const auto terrain = hit.get<tilemapexp>(); terrain && wallbreck) terrain->exptile(hit.point, 5, 1);
     breakGlass(hit);
     if (hit.get<Body>()) {
@@ -36,6 +42,7 @@ void WEPANSMANGER::strike(const RayHit& hit) {
 }
 
 void WEPANSMANGER::strikeBody(const RayHit& hit) {
+    if (const auto segment = hit.get<WORM>()) segment->splash(hit.point);
     if (const auto part = hit.get<AlineParts>()) {
         if (!part->_alin->titen) wound(*part, hit.point);
         spawn(forcob, hit.point);

@@ -2,6 +2,7 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/monsters/worm.h"
 #include "controls/camera/camera_controller.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/physics.h"
@@ -35,6 +36,7 @@ void lasergunmanger::strike(const RayHit& hit) {
 
     traceTo(hit.point);
     if (const auto terrain = hit.get<tilemapexp>(); terrain && terrain->power == 10) terrain->tilxxe(hit.point);
+    if (const auto segment = hit.get<WORM>()) segment->splash(hit.point);
     if (const auto part = hit.get<AlineParts>()) burn(*part, hit.point);
 }
 

@@ -30,7 +30,7 @@ void Aline::balance() {
     const std::optional<Vec2> first = pinFoot(*fot), second = pinFoot(*fot2);
     std::optional<Vec2> support = first ? first : second;
     if (first && second) support = (*first + *second) / 2.F;
-    if (!support) support = probeGround(*this, _hedtargit->position(), _hedrey, layer);
+    if (!support) support = probeGround(*this, _hedtargit->position(), _hedrey, layer, wapp);
 
     ground = support.has_value();
     _hedtargit->setEnabled(ground);
@@ -43,7 +43,7 @@ void Aline::balance() {
 }
 
 std::optional<Vec2> Aline::pinFoot(TargetJoint& foot) {
-    const std::optional<Vec2> point = probeGround(*this, foot.position(), rey, layer);
+    const std::optional<Vec2> point = probeGround(*this, foot.position(), rey, layer, wapp);
     foot.setEnabled(point.has_value());
     if (point) {
         foot.setFrequency(adarfrection);

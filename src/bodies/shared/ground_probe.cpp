@@ -7,9 +7,12 @@
 
 namespace kb {
 
-std::optional<Vec2> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask) {
+std::optional<Vec2> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask,
+                                const Ref<Object>& held) {
     const std::span<const RayHit> hits = root.physics().lineCastAll(from, from - Vec2(0, reach), mask);
-    if (hits.empty() || hits.back().object().isWithin(&root.object())) return std::nullopt;
+    if (hits.empty()) return std::nullopt;
+    const Object& farthest = hits.back().object();
+    if (farthest.isWithin(&root.object()) || farthest.isWithin(held)) return std::nullopt;
     return hits.back().point;
 }
 

@@ -49,10 +49,10 @@ Ref<Object> Hand::hold(const Template& source, Creature& owner, const Ref<Object
     if (mirrored(*item) != (mirrored(object()) || mirrored(*source))) item->setScaleX(-item->localScale().x);
 
     owner.wapp = item;
-    if (!knife) {
+    if (knife) {
+        for (const Ref<Collider>& collider : item->all<Collider>()) physics().ignoreAll(*collider, owner.object());
+    } else {
         owner.IGNO();
-    } else if (const Ref<Collider> blade = item->get<Collider>()) {
-        physics().ignoreAll(*blade, owner.object());
     }
     fix = item->add<FixedJoint>();
     fix->setConnectedBody(arm->get<Body>());

@@ -6,7 +6,9 @@ look_at(0, 3, 8)
 for _, side in ipairs { 1, -1 } do
     local root, alien = aliens.stand(0, side < 0)
     local hand = root:child("hand")
-    local function aimsAt(degrees) return aliens.gap(aliens.heading(alien.wapp), side > 0 and degrees or 180 - degrees) < 15 end
+    local function aimsAt(degrees)
+        return aliens.gap(aliens.heading(alien.wapp), side > 0 and degrees or 180 - degrees) < 15
+    end
 
     local crate, welded = spawn("crate", 2.6 * side, 1), spawn("revolver", side, 0.5)
     welded:add("FixedJoint")

@@ -22,12 +22,12 @@ void tell(const ColliderState& collider, const Hook<Argument>& hook, std::type_i
 
 }  // namespace
 
-void Touches::Touch::record(b2Contact& contact, const float* impulses) {
+void Touches::Touch::record(b2Contact& contact, std::span<const float> impulses) {
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
     const Vec2 normal = fromBox(&colliderOf(*contact.GetFixtureA()) == sides[0] ? -manifold.normal : manifold.normal);
     for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
-        addPoint({fromBox(manifold.points[i]), normal, impulses ? impulses[i] : 0});
+        addPoint({fromBox(manifold.points[i]), normal, i < std::ssize(impulses) ? impulses[i] : 0});
     relativeVelocity = velocityBefore(*sides[1]) - velocityBefore(*sides[0]);
 }
 
@@ -90,7 +90,7 @@ void Touches::BeginContact(b2Contact* contact) {
     ++touch.contacts;
     if (touch.pointCount > 0) return;
     touch.sides[0]->lastBegin = touch.sides[1]->lastBegin = step_;
-    touch.record(*contact, nullptr);
+    touch.record(*contact, {});
 }
 
 void Touches::EndContact(b2Contact* contact) {
@@ -109,7 +109,8 @@ void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
         !inReach(fromBox(contact->GetFixtureB()->GetBody()->GetPosition())))
         return;  // The solver has diverged.
     if (std::exchange(touch->seenIn, step_) != step_) touch->pointCount = 0;
-    touch->record(*contact, impulse->normalImpulses);
+    touch->record(*contact,
+                  std::span(impulse->normalImpulses).first(impulse->count));  // It may solve one point of two.
 }
 
 void Touches::sense(ColliderState& trigger, ColliderState& other) {

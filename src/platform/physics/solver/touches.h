@@ -33,7 +33,7 @@ private:
         std::size_t pointCount = 0;
         std::array<ContactPoint, 4> points{};
 
-        void record(b2Contact& contact, const float* impulses);
+        void record(b2Contact& contact, std::span<const float> impulses);
         void addPoint(const ContactPoint& point);
     };
 

@@ -4,12 +4,14 @@
 #include "bodies/monsters/components.h"
 #include "bodies/muscles/components.h"
 #include "bodies/shared/components.h"
+#include "bodies/takeover/components.h"
 
 namespace kb {
 
 void addBodyComponents(Registry& registry) {
     addSharedBodyComponents(registry);
     addAlienComponents(registry);
+    addTakeoverComponents(registry);
     addMuscleComponents(registry);
     addMonsterComponents(registry);
 }

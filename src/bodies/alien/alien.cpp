@@ -2,6 +2,7 @@
 
 #include "bodies/alien/alien_part.h"
 #include "bodies/shared/hand.h"
+#include "bodies/takeover/takeover.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
@@ -110,6 +111,9 @@ void Aline::ignorcolider(const Ref<Collider>& collider) {
 
 void Aline::ignetfire() {
     fireanime();
+    for (const Ref<AlineParts>& part : _alinpart) {
+        if (part) part->get<ignoet>()->setIgnor(true);
+    }
     for (const Ref<Object>& flames : smochfire) {
         if (flames) flames->setActive(true);
     }

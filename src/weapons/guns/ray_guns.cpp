@@ -7,6 +7,8 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
+#include "world/liquids/water.h"
+#include "world/sounds/impact_sounds.h"
 #include "world/terrain/terrain.h"
 
 namespace kb {
@@ -37,7 +39,12 @@ void lasergunmanger::strike(const RayHit& hit) {
     traceTo(hit.point);
     if (const auto terrain = hit.get<tilemapexp>(); terrain && terrain->power == 10) terrain->tilxxe(hit.point);
     if (const auto segment = hit.get<WORM>()) segment->splash(hit.point);
-    if (const auto part = hit.get<AlineParts>()) burn(*part, hit.point);
+    if (const auto part = hit.get<AlineParts>()) {
+        burn(*part, hit.point);
+    } else if (const auto pool = hit.get<watersplash>()) {
+        pool->spl(hit.point);
+    }
+    if (const auto noise = hit.get<colledersound>()) noise->sound();
 }
 
 void lasergunmanger::burn(AlineParts& part, Vec2 where) {

@@ -1,0 +1,13 @@
+#include "world/helpers/components.h"
+
+#include "platform/scene/registry.h"
+#include "world/helpers/fitted_collider.h"
+#include "world/helpers/start_tweaks.h"
+
+namespace kb {
+
+void addWorldHelperComponents(Registry& registry) {
+    registry.add<DynamicPolygonCollider>("DynamicPolygonCollider").add<randomrota>("randomrota").add<enabsp>("enabsp");
+}
+
+}  // namespace kb

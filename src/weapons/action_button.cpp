@@ -6,9 +6,9 @@
 #include "bodies/shared/object_marker.h"
 #include "controls/selection/shared_state.h"
 #include "platform/scene/type.h"
-#include "weapons/guns/bow.h"
 #include "weapons/guns/firearms.h"
 #include "weapons/guns/ray_guns.h"
+#include "weapons/launchers/launchers.h"
 
 namespace kb {
 namespace {
@@ -23,8 +23,8 @@ void shoot(const Object& item) {
 }
 
 void fireHeldItem(const Object& item) {
-    shoot<lasergunmanger>(item);
-    shoot<WEPANSMANGER, begwepanes, newmodwapen, liserwepans, wapeansDes, ARROWMANGER>(item);
+    shoot<bazokamanger, lasergunmanger>(item);
+    shoot<WEPANSMANGER, begwepanes>(item);
 }
 
 }  // namespace

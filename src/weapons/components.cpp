@@ -2,13 +2,20 @@
 
 #include "platform/scene/registry.h"
 #include "weapons/action_button.h"
+#include "weapons/blasts/components.h"
+#include "weapons/explosives/components.h"
 #include "weapons/guns/components.h"
+#include "weapons/item_relay.h"
+#include "weapons/launchers/components.h"
 
 namespace kb {
 
 void addWeaponComponents(Registry& registry) {
-    registry.add<Oneboton>("Oneboton");
+    registry.add<Oneboton>("Oneboton").add<ItemRelay>("ItemRelay").add<WorksInHand>("WorksInHand");
     addGunComponents(registry);
+    addBlastComponents(registry);
+    addExplosiveComponents(registry);
+    addLauncherComponents(registry);
 }
 
 }  // namespace kb

@@ -6,6 +6,7 @@
 #include "bodies/monsters/worm.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
+#include "weapons/explosives/bombs.h"
 #include "world/terrain/terrain.h"
 
 namespace kb {
@@ -32,6 +33,7 @@ void WEPANSMANGER::strike(const RayHit& hit) {
         log().info("monster");
         monster->Hit(hit.point);
     }
+    if (const auto explosive = hit.get<explomanger>()) explosive->explod();
     if (const auto terrain = hit.get<tilemapexp>(); terrain && wallbreck) terrain->exptile(hit.point, 5, 1);
     breakGlass(hit);
     if (hit.get<Body>()) {

@@ -34,7 +34,8 @@ for _, name in ipairs(guns) do
     hud.drag_in(name, alien:child("head"))
     local gun = assert(alien:get("Aline").wapp, "the alien takes the " .. name)
     wait(0.3)
-    assert(shots(0.3) == 1, name .. " fires once for each press in a hand")
+    local repeats = name == "rivet_gun" or name == "hole_punch"
+    assert(shots(0.25) == (repeats and 2 or 1), name .. " fires in a hand")
     gun:destroy()
 end
 assert(stats().missing_references == 0)

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addExplosiveComponents(Registry& registry);
+
+}  // namespace kb

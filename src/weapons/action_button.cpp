@@ -9,6 +9,7 @@
 #include "weapons/guns/firearms.h"
 #include "weapons/guns/ray_guns.h"
 #include "weapons/launchers/launchers.h"
+#include "world/machines/vehicles.h"
 
 namespace kb {
 namespace {
@@ -24,6 +25,7 @@ void shoot(const Object& item) {
 
 void fireHeldItem(const Object& item) {
     shoot<bazokamanger, lasergunmanger>(item);
+    if (const auto tank = item.get<tankmanger>()) tank->One();
     shoot<WEPANSMANGER, begwepanes>(item);
 }
 

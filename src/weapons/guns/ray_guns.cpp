@@ -7,6 +7,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
+#include "world/breakables/breakables.h"
 #include "world/liquids/water.h"
 #include "world/sounds/impact_sounds.h"
 #include "world/terrain/terrain.h"
@@ -45,6 +46,7 @@ void lasergunmanger::strike(const RayHit& hit) {
         pool->spl(hit.point);
     }
     if (const auto noise = hit.get<colledersound>()) noise->sound();
+    if (const auto prop = hit.get<DestObjict>(); prop && prop->implus < 2) prop->exp();
 }
 
 void lasergunmanger::burn(AlineParts& part, Vec2 where) {

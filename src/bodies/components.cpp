@@ -3,6 +3,7 @@
 #include "bodies/alien/components.h"
 #include "bodies/monsters/components.h"
 #include "bodies/muscles/components.h"
+#include "bodies/ragdoll/components.h"
 #include "bodies/shared/components.h"
 #include "bodies/takeover/components.h"
 
@@ -14,6 +15,7 @@ void addBodyComponents(Registry& registry) {
     addTakeoverComponents(registry);
     addMuscleComponents(registry);
     addMonsterComponents(registry);
+    addRagdollComponents(registry);
 }
 
 }  // namespace kb

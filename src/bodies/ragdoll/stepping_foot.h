@@ -10,9 +10,9 @@ public:
     Ref<Object> body, foot;
     float stepDistance = 0.4F, deadZone = 0.05F;  ///< It steps once the body is further off than their sum.
     float stepHeight = 0.25F;
-    float stepSpeed = 6;        ///< Steps a second.
-    Vec2 footOffset{0.4F, 0};   ///< From the body to where it looks down for the ground.
-    float rayDistance = 2;      ///< How far it looks.
+    float stepSpeed = 6;       ///< Steps a second.
+    Vec2 footOffset{0.4F, 0};  ///< From the body to where it looks down for the ground.
+    float rayDistance = 2;     ///< How far it looks.
     LayerMask groundLayer;
 
     static void describe(Type<ProceduralFoot2D>& type);

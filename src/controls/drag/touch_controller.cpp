@@ -3,6 +3,7 @@
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_muscle.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/ragdoll/ragdoll.h"
 #include "bodies/shared/object_marker.h"
 #include "bodies/shared/world_holders.h"
 #include "controls/camera/camera_rig.h"
@@ -81,6 +82,8 @@ void Selicttargit::press(Vec2 point) {
 
     const bool touchedDirectly = body == hit->get<Body>();
     if (!touchedDirectly) return;
+    rg = body->above<RagdollManag>();
+    if (rg) rg->punshpower = true;
     if (const auto marker = body->get<OBJECTS>(); marker && marker->Rot)
         _angel->setLocalRotation(body->object().localPose().rotation);
 }
@@ -97,6 +100,7 @@ void Selicttargit::hold(Vec2 point) {
 void Selicttargit::release() {
     letGo(m_TargetJoint);
     if (const auto alien = std::exchange(heldAlien_, {})) alien->catsh = false;
+    if (const auto ragdoll = std::exchange(rg, {})) ragdoll->punshpower = false;
     if (const auto muscle = std::exchange(_bns, {})) muscle->of();
 }
 

@@ -9,6 +9,7 @@ namespace kb {
 class Aline;
 class BONANIM;
 class Joystick;
+class RagdollManag;
 struct Touch;
 
 /// The player's hand: one finger drags a body or, from empty space, pans the camera; two fingers zoom.
@@ -42,6 +43,7 @@ private:
     Ref<TargetJoint> m_TargetJoint;  ///< On the held body.
     Ref<BONANIM> _bns;               ///< Its muscle, slack while it is held.
     Ref<Aline> heldAlien_;
+    Ref<RagdollManag> rg;            ///< The ragdoll that it is a part of.
     std::optional<Vec2> starttouch;  ///< While panning, the world point that stays under the finger.
 };
 

@@ -5,6 +5,7 @@
 namespace kb {
 
 class Aline;
+class RagdollManag;
 class pupboutons;
 
 /// Gives the selected character its orders: postures, grabbing and catching fire.
@@ -24,6 +25,7 @@ public:
 private:
     /// The alien that the selection is a part of. Going by the tag leaves out what it holds or wears.
     Ref<Aline> alien() const;
+    Ref<RagdollManag> ragdoll() const;
 };
 
 /// Works the hand of the alien that was pressed last.

@@ -2,6 +2,8 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/ragdoll/ragdoll.h"
+#include "bodies/ragdoll/ragdoll_part.h"
 #include "bodies/shared/object_marker.h"
 #include "controls/selection/shared_state.h"
 #include "platform/physics/body.h"
@@ -40,6 +42,8 @@ void FilipBOTON::rghit() {
     if (const auto part = chosen->get<AlineParts>()) {
         scale > 0 ? part->_alin->shengfaceA() : part->_alin->shengfaceb();
         log().info(scale > 0 ? "a" : "-a");
+    } else if (const auto limb = chosen->get<damgeparts>()) {
+        limb->_rg->flip();
     } else if (chosen->tag != "noflip" && chosen->tag != "sword") {
         chosen->setScaleX(-scale);
     }

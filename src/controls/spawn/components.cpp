@@ -2,6 +2,7 @@
 
 #include "controls/spawn/alien_button.h"
 #include "controls/spawn/item_buttons.h"
+#include "controls/spawn/ragdoll_buttons.h"
 #include "platform/scene/registry.h"
 
 namespace kb {
@@ -11,6 +12,8 @@ void addSpawnComponents(Registry& registry) {
     registry.add<OndragContol>("OndragContol");
     registry.add<randomdrag>("randomdrag");
     registry.add<DRGCLODS>("DRGCLODS");
+    registry.add<dragnewragdols>("dragnewragdols");
+    registry.add<DRAGSAVE>("DRAGSAVE");
 }
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 #include "bodies/alien/alien_part.h"
 #include "bodies/monsters/hit_effects.h"
 #include "bodies/monsters/worm.h"
+#include "bodies/ragdoll/ragdoll_part.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
 #include "weapons/explosives/bombs.h"
@@ -45,6 +46,7 @@ void WEPANSMANGER::strike(const RayHit& hit) {
 
 void WEPANSMANGER::strikeBody(const RayHit& hit) {
     if (const auto segment = hit.get<WORM>()) segment->splash(hit.point);
+    woundRagdoll(hit);
     if (const auto part = hit.get<AlineParts>()) {
         if (!part->_alin->titen) wound(*part, hit.point);
         spawn(forcob, hit.point);
@@ -89,6 +91,7 @@ void wapeansDes::guns() {
     traceTo(der->position());
     if (!hit) return;
     log().info(hit->object().name);
+    if (const auto part = hit->get<damgeparts>()) part->hit(hit->point);
 }
 
 }  // namespace kb

@@ -2,6 +2,8 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/ragdoll/ragdoll.h"
+#include "bodies/ragdoll/ragdoll_part.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
@@ -65,6 +67,10 @@ void HitscanGun::recoil(Vec2 impulse) const {
 void HitscanGun::wound(AlineParts& part, Vec2 where) const {
     part.hit(where, sizeDMG, 1);
     part._alin->minesdmeg(1);
+}
+
+void HitscanGun::woundRagdoll(const RayHit& hit) {
+    if (const auto part = hit.get<damgeparts>(); part && !part->_rg->titen) part->hit(hit.point);
 }
 
 void HitscanGun::breakGlass(const RayHit& hit) {

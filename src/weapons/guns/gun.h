@@ -63,6 +63,8 @@ protected:
 
     /// Paints a wound and takes one unit of health.
     void wound(AlineParts& part, Vec2 where) const;
+    /// Hands the hit to a part of a ragdoll, unless that is a titan.
+    static void woundRagdoll(const RayHit& hit);
     static void breakGlass(const RayHit& hit);
     /// Shows the impact on something that has no body.
     void markScenery(const RayHit& hit) const;

@@ -40,6 +40,7 @@ void lasergunmanger::strike(const RayHit& hit) {
     traceTo(hit.point);
     if (const auto terrain = hit.get<tilemapexp>(); terrain && terrain->power == 10) terrain->tilxxe(hit.point);
     if (const auto segment = hit.get<WORM>()) segment->splash(hit.point);
+    woundRagdoll(hit);
     if (const auto part = hit.get<AlineParts>()) {
         burn(*part, hit.point);
     } else if (const auto pool = hit.get<watersplash>()) {

@@ -1,5 +1,6 @@
 #include "world/terrain/breakers.h"
 
+#include "bodies/ragdoll/ragdoll.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
@@ -17,6 +18,7 @@ void breakwall::describe(Type<breakwall>& type) {
 
 void breakwall::onStart() {
     if (iron) return;
+    for (const auto& ragdoll : object().allAbove<RagdollManag>()) brik |= ragdoll->super;
     if (!brik) setEnabled(false);
 }
 

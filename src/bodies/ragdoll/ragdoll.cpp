@@ -1,5 +1,6 @@
 #include "bodies/ragdoll/ragdoll.h"
 
+#include "bodies/muscles/muscles.h"
 #include "bodies/ragdoll/locomotion.h"
 #include "bodies/ragdoll/ragdoll_part.h"
 #include "bodies/shared/hand.h"
@@ -115,9 +116,7 @@ void RagdollManag::expeffect(Vec2 pos) {
 }
 
 void RagdollManag::setAiming(bool aiming) {
-    for (const auto& part : object().tree()) {
-        if (const auto muscle = part->get("ROBMECH")) muscle->setEnabled(aiming);
-    }
+    for (const auto& muscle : allUnder<ROBMECH>()) muscle->setEnabled(aiming);
 }
 
 }  // namespace kb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addDinosaurComponents(Registry& registry);
+
+}  // namespace kb

@@ -1,0 +1,40 @@
+#include "bodies/human/human_muscle.h"
+
+#include "bodies/human/human.h"
+#include "bodies/shared/easing.h"
+#include "platform/physics/joint.h"
+#include "platform/scene/type.h"
+
+namespace kb {
+
+void stickmov::describe(Type<stickmov>& type) {
+    type.field("targit", &stickmov::targit).field("player", &stickmov::player).field("ofcet", &stickmov::ofcet);
+    type.field("forc", &stickmov::forc).field("ik", &stickmov::ik).field("animatin", &stickmov::animatin);
+    type.method("noanim", &stickmov::noanim);
+}
+
+void stickmov::noanim(bool con) {
+    animatin = con;
+    if (st) st->animatin = con;
+}
+
+void stickmov::onStart() {
+    body_ = get<Body>();
+    const Ref<HingeJoint> hinge = get<HingeJoint>();
+    if (hinge && hinge->connectedBody()) st = hinge->connectedBody()->get<stickmov>();
+}
+
+void stickmov::onStep() {
+    forc = player->movforc;
+    if (animatin) return;
+    if (!targit) {
+        player->live = false;
+    } else if (player->live && ik) {
+        easeToward(*body_, targit->angle() + ofcet, forc, clock().step);
+        body_->setSurface(Surface{.friction = player->matrial});
+    } else {
+        body_->setSurface(std::nullopt);
+    }
+}
+
+}  // namespace kb

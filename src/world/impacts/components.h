@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addImpactComponents(Registry& registry);
+
+}  // namespace kb

@@ -181,6 +181,17 @@ HingeJoint::HingeJoint() {
     state().kind = JointKind::Hinge;
 }
 
+void HingeJoint::describe(Type<HingeJoint>& type) {
+    type.base<LimitedJoint>().property("mirrorLimits", &HingeJoint::mirrorLimits, &HingeJoint::setMirrorLimits);
+}
+
+bool HingeJoint::mirrorLimits() const {
+    return state().mirrorLimits;
+}
+void HingeJoint::setMirrorLimits(bool on) {
+    if (change(state().mirrorLimits, on)) state().invalidate();
+}
+
 SliderJoint::SliderJoint() {
     state().kind = JointKind::Slider;
 }

@@ -93,6 +93,11 @@ private:
 class HingeJoint final : public LimitedJoint {
 public:
     HingeJoint();
+    static void describe(Type<HingeJoint>& type);
+
+    /// The limits are those of the unmirrored object, and mirror with it: for a knee that bends one way.
+    bool mirrorLimits() const;
+    void setMirrorLimits(bool on);
 };
 
 /// Its own body slides along an axis without turning; the translation is that of its anchor from the connected anchor.

@@ -57,6 +57,20 @@ children:
     }
 }
 
+TEST(Joint, HingeLimitsMirrorOnlyIfAsked) {
+    for (const auto& [mirrors, travel] : {std::pair{"false", 10.F}, {"true", 40.F}}) {
+        Lab lab;
+        const auto root = buildArm(lab,
+                                   "HingeJoint: {connectedBody: post, anchor: [-1, 0], limits: [-40, 10], "
+                                   "mirrorLimits: " +
+                                       std::string(mirrors) + "}");
+        lab.steps(1);
+        root->setScaleX(-1);
+        lab.steps(200);
+        EXPECT_NEAR(root->under<HingeJoint>()->travel(), travel, 2.5) << mirrors;
+    }
+}
+
 TEST(Joint, MirroringKeepsItAndMirrorsItsRest) {
     for (const char* joint : {"FixedJoint: {connectedBody: post}", "HingeJoint: {connectedBody: post, limits: [0, 0]}",
                               "SliderJoint: {connectedBody: post, limits: [0, 0]}"}) {

@@ -16,7 +16,7 @@ void setLinearSpring(Spring& joint, float frequency, float dampingRatio) {
 
 std::optional<float> JointState::heldAngle() const {
     if (kind == JointKind::Fixed || kind == JointKind::Slider) return 0.F;
-    if (kind == JointKind::Hinge && useLimits) return toRadians(limits.lower + limits.upper) / 2;
+    if (kind == JointKind::Hinge && useLimits) return toRadians(worldLimits().lower + worldLimits().upper) / 2;
     return {};
 }
 
@@ -67,7 +67,7 @@ void JointState::make(const BodyState& own, const BodyState* other) {
 }
 
 void JointState::tune() {
-    const auto [lower, upper] = std::minmax(limits.lower, limits.upper);
+    const auto [lower, upper] = worldLimits();
     switch (kind) {
         case JointKind::Hinge: {
             auto& hinge = *static_cast<b2RevoluteJoint*>(handle);

@@ -129,6 +129,11 @@ Vec2 JointState::axis() const {
     return direction(axisAngle) * Vec2(scale.x < 0 ? -1 : 1, scale.y < 0 ? -1 : 1);
 }
 
+Limits JointState::worldLimits() const {
+    const auto [lower, upper] = std::minmax(limits.lower, limits.upper);
+    return mirrorLimits && mirrored(owner) ? Limits{-upper, -lower} : Limits{lower, upper};
+}
+
 float JointState::travel() const {
     if (kind == JointKind::Slider)
         return dot(owner.worldAnchor() - otherWorldAnchor(), rotated(axis(), owner.object().angle()));

@@ -46,6 +46,7 @@ struct JointState {
     float restAngle() const;
     /// The axis of a slider or suspension in its own body's unscaled space.
     Vec2 axis() const;
+    Limits worldLimits() const;  ///< In order, and mirrored if they should be.
     float travel() const;
 
     float force() const;
@@ -65,7 +66,7 @@ struct JointState {
     Ref<Body> connected;
     bool hasConnected = false;
     bool authored = false;  ///< It got its connected body while its tree was being built.
-    bool collide = false, useMotor = false, useLimits = false, slack = false;
+    bool collide = false, useMotor = false, useLimits = false, mirrorLimits = false, slack = false;
     Vec2 anchor{0};
     std::optional<Vec2> givenAnchor, target;
     std::optional<float> givenDistance;

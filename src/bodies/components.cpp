@@ -1,6 +1,8 @@
 #include "bodies/components.h"
 
 #include "bodies/alien/components.h"
+#include "bodies/dinosaur/components.h"
+#include "bodies/human/components.h"
 #include "bodies/monsters/components.h"
 #include "bodies/muscles/components.h"
 #include "bodies/ragdoll/components.h"
@@ -16,6 +18,8 @@ void addBodyComponents(Registry& registry) {
     addMuscleComponents(registry);
     addMonsterComponents(registry);
     addRagdollComponents(registry);
+    addHumanComponents(registry);
+    addDinosaurComponents(registry);
 }
 
 }  // namespace kb

@@ -2,6 +2,8 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/dinosaur/dinosaur.h"
+#include "bodies/dinosaur/dinosaur_part.h"
 #include "bodies/shared/hand.h"
 #include "bodies/shared/object_marker.h"
 #include "controls/selection/shared_state.h"
@@ -42,6 +44,7 @@ void Oneboton::ONE() {
     const auto part = selected->get<AlineParts>();
     if (alinss) {
         if (part) part->_alin->grab->hand();
+        if (const auto limb = selected->get<DAINOEFFECRS>()) limb->_dainomanger->grb();
     } else if (const auto marker = selected->get<OBJECTS>()) {
         marker->One();
         if (part && part->_alin->wapp) fireHeldItem(*part->_alin->wapp);

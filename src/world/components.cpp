@@ -2,6 +2,7 @@
 
 #include "world/breakables/components.h"
 #include "world/helpers/components.h"
+#include "world/impacts/components.h"
 #include "world/liquids/components.h"
 #include "world/machines/components.h"
 #include "world/ropes/components.h"
@@ -18,6 +19,7 @@ void addWorldComponents(Registry& registry) {
     addLiquidComponents(registry);
     addSoundComponents(registry);
     addWorldHelperComponents(registry);
+    addImpactComponents(registry);
 }
 
 }  // namespace kb

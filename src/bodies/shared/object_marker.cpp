@@ -1,5 +1,6 @@
 #include "bodies/shared/object_marker.h"
 
+#include "bodies/dinosaur/dinosaur.h"
 #include "platform/scene/type.h"
 
 namespace kb {
@@ -12,7 +13,11 @@ void OBJECTS::describe(Type<OBJECTS>& type) {
 }
 
 void OBJECTS::del() {
-    if (delete_) delete_->destroy();
+    if (delete_) {
+        delete_->destroy();
+    } else if (const Ref<dainomanger> dinosaur = above<dainomanger>()) {
+        dinosaur->object().destroy();
+    }
 }
 
 }  // namespace kb

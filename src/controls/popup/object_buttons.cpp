@@ -2,6 +2,10 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/dinosaur/dinosaur.h"
+#include "bodies/dinosaur/dinosaur_limb.h"
+#include "bodies/human/human.h"
+#include "bodies/human/human_part.h"
 #include "bodies/ragdoll/ragdoll.h"
 #include "bodies/ragdoll/ragdoll_part.h"
 #include "bodies/shared/object_marker.h"
@@ -26,6 +30,8 @@ void destroyboton::describe(Type<destroyboton>& type) {
 void destroyboton::dest() {
     if (const auto part = selected<AlineParts>()) {
         part->_alin->object().destroy();
+    } else if (const auto limb = selected<danoani>()) {
+        limb->_daino->object().destroy();
     } else if (const auto marker = selected<OBJECTS>()) {
         marker->del();
     }
@@ -44,6 +50,11 @@ void FilipBOTON::rghit() {
         log().info(scale > 0 ? "a" : "-a");
     } else if (const auto limb = chosen->get<damgeparts>()) {
         limb->_rg->flip();
+    } else if (const auto limb = chosen->get<danoani>()) {
+        limb->_daino->flipdaino();
+    } else if (const auto humanPart = chosen->get<DrawLines>()) {
+        Object& human = humanPart->player->object();
+        human.setScaleX(-human.localScale().x);
     } else if (chosen->tag != "noflip" && chosen->tag != "sword") {
         chosen->setScaleX(-scale);
     }
@@ -65,6 +76,7 @@ void HelManger::describe(Type<HelManger>& type) {
 
 void HelManger::hell() {
     if (const auto part = selected<AlineParts>()) part->_alin->heel();
+    if (const auto part = selected<DrawLines>()) part->player->hil();
 }
 
 void ROTATIONBUTON::describe(Type<ROTATIONBUTON>& type) {

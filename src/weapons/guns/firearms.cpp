@@ -35,6 +35,7 @@ void WEPANSMANGER::strike(const RayHit& hit) {
         monster->Hit(hit.point);
     }
     if (const auto explosive = hit.get<explomanger>()) explosive->explod();
+    woundDinosaur(hit);
     if (const auto terrain = hit.get<tilemapexp>(); terrain && wallbreck) terrain->exptile(hit.point, 5, 1);
     breakGlass(hit);
     if (hit.get<Body>()) {
@@ -69,6 +70,7 @@ void newmodwapen::guns() {
 }
 
 void newmodwapen::strike(const RayHit& hit) {
+    woundDinosaur(hit);
     breakGlass(hit);
     const auto body = hit.get<Body>();
     if (!body) {

@@ -66,6 +66,7 @@ protected:
     /// Hands the hit to a part of a ragdoll, unless that is a titan.
     static void woundRagdoll(const RayHit& hit);
     static void breakGlass(const RayHit& hit);
+    void woundDinosaur(const RayHit& hit) const;
     /// Shows the impact on something that has no body.
     void markScenery(const RayHit& hit) const;
     /// Tears the part off at the next step. Returns false when it has no joint.

@@ -2,6 +2,7 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/human/human_part.h"
 #include "bodies/monsters/worm.h"
 #include "controls/camera/camera_controller.h"
 #include "platform/graphics/camera.h"
@@ -34,6 +35,7 @@ void lasergunmanger::guns() {
 }
 
 void lasergunmanger::strike(const RayHit& hit) {
+    woundDinosaur(hit);
     spawnAlongShot(shelleffect, hit.point);
     if (hit.object().tag == "rob") return;
 
@@ -120,7 +122,11 @@ void liserwepans::guns() {
 void liserwepans::strike(const RayHit& hit) {
     traceTo(hit.point);
     log().info("guhet");
-    spawnAlongShot(shelleffect, hit.point);
+    if (const auto part = hit.get<DrawLines>()) {
+        part->firedmg(hit.point, v, sizeDMG);
+    } else {
+        spawnAlongShot(shelleffect, hit.point);
+    }
 }
 
 }  // namespace kb

@@ -1,0 +1,36 @@
+#include "bodies/dinosaur/dinosaur_gait.h"
+
+#include "bodies/dinosaur/dinosaur.h"
+#include "bodies/shared/ground_probe.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/type.h"
+
+namespace kb {
+
+void BODYMANGER::describe(Type<BODYMANGER>& type) {
+    type.field("hd", &BODYMANGER::hd).field("ry", &BODYMANGER::ry).field("layer", &BODYMANGER::layer);
+    type.field("gh", &BODYMANGER::gh).field("rot", &BODYMANGER::rot).field("animbody", &BODYMANGER::animbody);
+}
+
+std::optional<Vec2> BODYMANGER::hedrey() const {
+    return probeGround(*this, hd->position(), ry, layer);
+}
+
+void BODYMANGER::onCreate() {
+    animator_ = get<Animator>();
+    dinosaur_ = get<dainomanger>();
+}
+
+void BODYMANGER::onFrame() {
+    if (hedrey()) {
+        animator_->play(std::abs(gh->localPose().rotation.z) > rot ? "foword" : "walk");
+        animbody->setAngle(0);
+        dinosaur_->fr();
+    } else {
+        dinosaur_->elapsedtim = 0;
+        animator_->play("jump");
+        animbody->setRotation(gh->rotation());
+    }
+}
+
+}  // namespace kb

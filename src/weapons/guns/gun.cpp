@@ -72,26 +72,28 @@ void HitscanGun::wound(AlineParts& part, Vec2 where) const {
 
 void HitscanGun::woundRagdoll(const RayHit& hit) {
     if (const auto part = hit.get<damgeparts>(); part && !part->_rg->titen) part->hit(hit.point);
-    void HitscanGun::woundDinosaur(const RayHit& hit) const {
-        if (const auto part = hit.get<DAINOEFFECRS>()) part->Instantiate(hit.point, shotVector());
-    }
+}
 
-    void HitscanGun::breakGlass(const RayHit& hit) {
-        if (hit.object().tag != "glass") return;
-        if (const auto pane = hit.get<tilemapexp>()) pane->exptile(hit.point, 1, 1);
-    }
+void HitscanGun::woundDinosaur(const RayHit& hit) const {
+    if (const auto part = hit.get<DAINOEFFECRS>()) part->Instantiate(hit.point, shotVector());
+}
 
-    void HitscanGun::markScenery(const RayHit& hit) const {
-        const bool isWall = hit.object().tag == "wall";
-        const auto parent = hit.object().parent();
-        if (isWall || (parent && parent->tag == "wall")) spawnAlongShot(walleffect, hit.point);
-        if (!isWall) spawnAlongShot(shelleffect, hit.point);
-    }
+void HitscanGun::breakGlass(const RayHit& hit) {
+    if (hit.object().tag != "glass") return;
+    if (const auto pane = hit.get<tilemapexp>()) pane->exptile(hit.point, 1, 1);
+}
 
-    bool HitscanGun::tearOff(const AlineParts& part) {
-        const auto joint = part.get<Joint>();
-        if (joint) joint->setBreakForce(0);
-        return static_cast<bool>(joint);
-    }
+void HitscanGun::markScenery(const RayHit& hit) const {
+    const bool isWall = hit.object().tag == "wall";
+    const auto parent = hit.object().parent();
+    if (isWall || (parent && parent->tag == "wall")) spawnAlongShot(walleffect, hit.point);
+    if (!isWall) spawnAlongShot(shelleffect, hit.point);
+}
+
+bool HitscanGun::tearOff(const AlineParts& part) {
+    const auto joint = part.get<Joint>();
+    if (joint) joint->setBreakForce(0);
+    return static_cast<bool>(joint);
+}
 
 }  // namespace kb

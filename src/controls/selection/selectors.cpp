@@ -23,6 +23,14 @@ Ref<Object> selectableAt(Object& touched) {
     return markers.empty() ? nullptr : &markers.back()->object();
 }
 
+/// The nearest collider, looking through fixed trigger areas such as pools.
+Ref<Collider> thingNear(Physics& physics, Vec2 point, float radius) {
+    for (const Ref<Collider>& collider : physics.overlapCircleAll(point, radius)) {
+        if (!collider->trigger() || collider->body()) return collider;
+    }
+    return {};
+}
+
 }  // namespace
 
 void selictbutosn::describe(Type<selictbutosn>& type) {
@@ -44,7 +52,7 @@ void selictbutosn::onFrame() {
 
     selectobect = {};
     if (engine().ui().isOver(touch.finger)) return;
-    const auto hit = physics().overlapCircle(camera().toWorld(touch.position), tapRadius);
+    const auto hit = thingNear(physics(), camera().toWorld(touch.position), tapRadius);
     if (hit && hit->get<Body>()) selectobect = selectableAt(hit->object());
 
     if (!touch.ended()) return;
@@ -59,7 +67,7 @@ void SelectGameobjict::describe(Type<SelectGameobjict>& type) {
 void SelectGameobjict::onFrame() {
     // A press on a button must not hand that button whatever lies behind it.
     if (!input().primary().down || engine().ui().isPointerOver()) return;
-    const auto hit = physics().overlapCircle(camera().pointer(), layer);
+    const auto hit = thingNear(physics(), camera().pointer(), layer);
     const auto pressed = hit ? selectableAt(hit->object()) : nullptr;
     if (!pressed) return;
     engine().shared<statickvars>()._selectGameobject = pressed;

@@ -3,11 +3,13 @@
 #include "platform/scene/registry.h"
 #include "world/helpers/fitted_collider.h"
 #include "world/helpers/start_tweaks.h"
+#include "world/helpers/view_watcher.h"
 
 namespace kb {
 
 void addWorldHelperComponents(Registry& registry) {
     registry.add<DynamicPolygonCollider>("DynamicPolygonCollider").add<randomrota>("randomrota").add<enabsp>("enabsp");
+    registry.add<ViewWatcher>("ViewWatcher");
 }
 
 }  // namespace kb

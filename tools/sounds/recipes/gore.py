@@ -35,3 +35,8 @@ def tear():
 @recipe()
 def burst():
     return (thump(0.22, 70) + wet(0.45, (2400, 700, 300)) + noise(0.1).lowpass(3500).decay(5)).drive(2) + scatter(0.5, 14, blob) * 0.5
+
+
+@recipe(0.7)
+def rip():
+    return noise(0.3).bandpass((900, 3200), 1.2).tremolo((45, 120), 1).swell(0.7) + thump(0.1, 120).at(0.22) * 0.5

@@ -89,3 +89,28 @@ def splinter():
 @recipe(0.8)
 def crumble():
     return thump(0.25, 60) * 0.9 + noise(0.55).lowpass((900, 180)).decay(4) * 0.8 + scatter(0.55, 34, pebble) * 0.7
+
+
+@recipe(0.55)
+def plastic():
+    return ring(0.09, 340, (2.1, 3.4)) + knock(900) * 1.4
+
+
+@recipe(0.3)
+def clack_1():
+    return ring(0.08, 620, (1.8, 3.3)) * 0.6 + knock(2200) + thump(0.07, 130) * 0.6
+
+
+@recipe(0.3)
+def clack_2():
+    return ring(0.07, 780, (1.6, 2.9)) * 0.6 + knock(2800) + thump(0.06, 150) * 0.6
+
+
+@recipe(0.6)
+def cloth_1():
+    return thump(0.13, 75) * 0.7 + noise(0.13).lowpass((900, 300)).decay(4, attack=0.008) * 1.5
+
+
+@recipe(0.6)
+def cloth_2():
+    return thump(0.11, 95) * 0.7 + noise(0.12).lowpass((1200, 350)).decay(4, attack=0.008) * 1.5

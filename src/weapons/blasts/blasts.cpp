@@ -2,6 +2,7 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/ragdoll/ragdoll_part.h"
 #include "platform/cutting/cuttable_sprite.h"
 #include "platform/cutting/damage.h"
 #include "platform/physics/contact.h"
@@ -12,6 +13,7 @@
 namespace kb {
 namespace {
 
+constexpr int bloodyRays = 4;
 constexpr int woundSize = 10, immortalWoundSize = 8;  // Texels.
 
 }  // namespace
@@ -55,6 +57,7 @@ void StampBlast::onEnable() {
 }
 
 void StampBlast::onRay(const FanHit& hit) {
+    if (const auto part = hit.get<damgeparts>(); part && blood && hit.ray < bloodyRays) part->hit(hit.point);
     const float share = 1 - hit.fraction * (DamageFalloff ? 2.F : 1.F);
     push(hit, share);
     if (const auto holder = hit.collider->above<DamageHolder>()) holder->add(share * DamagePerRay);

@@ -2,6 +2,8 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
+#include "bodies/dinosaur/dinosaur.h"
+#include "bodies/dinosaur/dinosaur_limb.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
@@ -94,6 +96,7 @@ void tokyobom::onContactBegin(const Contact& contact) {
 
 void tokyobom::exp() {
     for (const auto& collider : physics().overlapCircleAll(position(), size)) {
+        if (const auto limb = collider->get<danoani>()) limb->_daino->D2D();
         if (const auto part = collider->get<AlineParts>()) {
             part->injector(_texture, false);
             part->_alin->live = false;

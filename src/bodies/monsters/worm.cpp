@@ -32,15 +32,17 @@ void WORM::onDisable() {
 
 void addworm::describe(Type<addworm>& type) {
     type.field("pointA", &addworm::pointA).field("pointB", &addworm::pointB).field("_fix", &addworm::_fix);
+    type.field("onBite", &addworm::onBite);
 }
 
 void addworm::onContactBegin(const Contact& contact) {
     // A bite into something that has since been destroyed holds nothing.
-    if (_fix->enabled() && _fix->connectedBody()) return;
+    if (!enabled() || (_fix->enabled() && _fix->connectedBody())) return;
     const auto prey = contact.other.body();
     if (!prey || !physics().lineCast(pointA->position(), pointB->position())) return;
     _fix->setConnectedBody(prey);
     _fix->setEnabled(true);
+    onBite.raise();
 }
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bodies/muscles/muscles.h"
+#include "platform/scene/event.h"
 
 namespace kb {
 
@@ -32,6 +33,7 @@ class addworm : public Component {
 public:
     Ref<Object> pointA, pointB;  ///< The ends of the line between the jaws.
     Ref<FixedJoint> _fix;        ///< The bite; disabled until then.
+    Event onBite;
 
     static void describe(Type<addworm>& type);
 

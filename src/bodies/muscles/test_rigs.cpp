@@ -1,5 +1,6 @@
 #include "bodies/muscles/test_rigs.h"
 
+#include "platform/graphics/renderer.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/type.h"
 
@@ -33,12 +34,15 @@ void testrota::onFrame() {
 
 void testtimin::describe(Type<testtimin>& type) {
     type.field("hinge", &testtimin::hinge).field("body", &testtimin::body).field("hingeAngle", &testtimin::hingeAngle);
-    type.field("bodyAngle", &testtimin::bodyAngle);
+    type.field("bodyAngle", &testtimin::bodyAngle).field("readout", &testtimin::readout);
 }
 
 void testtimin::onFrame() {
     hingeAngle = hinge->travel();
     bodyAngle = body->angle();
+    if (!readout) return;
+    const auto degrees = [](float angle) { return std::to_string(std::lround(angle)) + "°"; };
+    readout->text = "hinge " + degrees(hingeAngle) + "\nbody " + degrees(bodyAngle);
 }
 
 void ggg::describe(Type<ggg>& type) {

@@ -6,6 +6,7 @@ namespace kb {
 
 class Body;
 class HingeJoint;
+class TextRenderer;
 
 /// Walks a puppet on the spot by pinning the hinges of its limbs to swinging angles.
 class bodytest : public Component {
@@ -31,12 +32,13 @@ private:
     void onFrame() override;
 };
 
-/// Keeps the angles of a hinge and of a body where a gauge can read them.
+/// Keeps the angles of a hinge and of a body up to date.
 class testtimin : public Component {
 public:
     Ref<HingeJoint> hinge;
     Ref<Body> body;
     float hingeAngle = 0, bodyAngle = 0;  ///< Degrees.
+    Ref<TextRenderer> readout;            ///< Shows them, if set.
 
     static void describe(Type<testtimin>& type);
 

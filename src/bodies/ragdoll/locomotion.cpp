@@ -7,16 +7,11 @@
 namespace kb {
 
 void fotdetection::describe(Type<fotdetection>& type) {
-    type.field("targetObject", &fotdetection::targetObject).field("point", &fotdetection::point);
-    type.field("laserRange", &fotdetection::laserRange).field("istoutching", &fotdetection::istoutching);
+    type.base<GroundSensor>().field("istoutching", &fotdetection::istoutching);
 }
 
 void fotdetection::onFrame() {
-    const Vec2 from = point->position();
-    istoutching = std::ranges::any_of(physics().lineCastAll(from, from - Vec2(0, laserRange)), [&](const RayHit& hit) {
-        const auto parent = hit.object().parent();
-        return !parent || !parent->isWithin(targetObject);
-    });
+    istoutching = findsGround();
 }
 
 void LifeModeSystem::describe(Type<LifeModeSystem>& type) {

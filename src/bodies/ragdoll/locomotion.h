@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bodies/shared/ground_probe.h"
 #include "platform/scene/component.h"
 
 namespace kb {
@@ -8,11 +9,8 @@ class Animator;
 class Body;
 
 /// Tells whether there is ground under a foot.
-class fotdetection final : public Component {
+class fotdetection final : public GroundSensor {
 public:
-    Ref<Object> targetObject;  ///< The character, whose parts are no ground.
-    Ref<Object> point;         ///< Where it looks down from.
-    float laserRange = 100;    ///< Units.
     bool istoutching = false;
 
     static void describe(Type<fotdetection>& type);

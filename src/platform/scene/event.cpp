@@ -1,10 +1,24 @@
 #include "platform/scene/event.h"
 
+#include <sstream>
+
 #include "platform/engine.h"
 #include "platform/scene/codec.h"
 #include "platform/scene/scene.h"
 
 namespace kb {
+namespace {
+
+/// A plain value, or a flat list of them such as the vector `[1, 0]`.
+Value parseArgument(const std::string& text) {
+    if (!text.starts_with('[') || !text.ends_with(']')) return Value::scalar(text);
+    Value list = Value::list();
+    std::istringstream items(text.substr(1, text.size() - 2));
+    for (std::string item; std::getline(items >> std::ws, item, ',');) list.items().push_back(Value::scalar(item));
+    return list;
+}
+
+}  // namespace
 
 void Event::raise() const {
     raise(Value());
@@ -34,7 +48,7 @@ Event::Call Event::Call::parse(const Value& text, const Reader& reader) {
 
     Call call;
     call.hasArgument = whole.size() > head.size() + 2;
-    if (call.hasArgument) call.argument = Value::scalar(whole.substr(head.size() + 1, whole.size() - head.size() - 2));
+    if (call.hasArgument) call.argument = parseArgument(whole.substr(head.size() + 1, whole.size() - head.size() - 2));
     call.argument.locateAs(text);
 
     Object& object = reader.follow(head.substr(0, colon), text);

@@ -91,7 +91,7 @@ void spowensound::onContactBegin(const Contact& contact) {
         readyAt_ = clock().time + delay;
         if (const auto sound = get<CollisionSoundWithDistortion>()) sound->PlayCollisionSound(contact.speed());
         spawn(effect, at->point - at->normal * offset)->setActive(true);
-        onImpact.raise();
+        onImpact.raise(encode(at->point));
     }
 }
 

@@ -69,7 +69,7 @@ public:
     float delay = 1;      ///< Seconds of rest after an effect; with none, each point of the contact gets one.
     Template effect;
     float offset = 0.1F;  ///< How far into the other collider the effect lies.
-    Event onImpact;
+    Event onImpact;       ///< Raised with the point.
 
     static void describe(Type<spowensound>& type);
 

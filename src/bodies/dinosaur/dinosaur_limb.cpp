@@ -19,7 +19,8 @@ void danoani::onCreate() {
 }
 
 void danoani::onStep() {
-    if (_daino->orgforc > 0) easeToward(*body_, bons->angle() + ofc, con ? forc : _daino->forc, clock().step);
+    if (_daino->orgforc <= 0 || !bons) return;
+    easeToward(*body_, bons->angle() + ofc, con ? forc : _daino->forc, clock().step);
 }
 
 void danoani::limit(float lower, float upper) {

@@ -1,5 +1,6 @@
 #include "bodies/ragdoll/components.h"
 
+#include "bodies/ragdoll/backbone.h"
 #include "bodies/ragdoll/gear.h"
 #include "bodies/ragdoll/locomotion.h"
 #include "bodies/ragdoll/pose_switcher.h"
@@ -13,7 +14,7 @@ namespace kb {
 
 void addRagdollComponents(Registry& registry) {
     registry.add<RagdollManag>("RagdollManag").add<damgeparts>("damgeparts").add<conectpoint>("conectpoint");
-    registry.add<ironparts>("ironparts").add<walv>("walv").add<DISRAGDOLL>("DISRAGDOLL");
+    registry.add<ironparts>("ironparts").add<walv>("walv").add<DISRAGDOLL>("DISRAGDOLL").add<Backbone>("Backbone");
     registry.add<KINETOR>("KINETOR").add<LifeModeSystem>("LifeModeSystem").add<fotdetection>("fotdetection");
     registry.add<AnimationModeController>("AnimationModeController").add<ProceduralFoot2D>("ProceduralFoot2D");
     registry.add<BalanceDetector>("BalanceDetector").add<superRagdool>("superRagdool");

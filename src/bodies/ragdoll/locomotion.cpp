@@ -45,6 +45,15 @@ void KINETOR::describe(Type<KINETOR>& type) {
     type.field("acceleration", &T::acceleration).field("maxSpeed", &T::maxSpeed).method("SetMode", &T::SetMode);
 }
 
+bool KINETOR::grounded() const {
+    return laserA && laserB && (laserA->istoutching || laserB->istoutching);
+}
+
+bool KINETOR::upright() const {
+    return _rgdoll->currentMode == LifeModeSystem::Mode::Alive &&
+           (currentMode == Mode::Stand || currentMode == Mode::Walk || currentMode == Mode::Tatter);
+}
+
 void KINETOR::onCreate() {
     _rgdoll = get<LifeModeSystem>();
     rb->setGravityScale(0);
@@ -69,7 +78,7 @@ void KINETOR::onStep() {
 
 void KINETOR::MoveToTargets(std::string_view state) {
     if (!targetA || !targetB || !laserA || !laserB) return;
-    if (!laserA->istoutching && !laserB->istoutching) return ChangeAnim("jump");
+    if (!grounded()) return ChangeAnim("jump");
     const bool stumbling = balance && std::abs(balance->rotation().z) > MaxBalance;
     ChangeAnim(stumbling ? "wolking" : state);
 

@@ -61,6 +61,10 @@ public:
     static void describe(Type<KINETOR>& type);
 
     void SetMode(Mode m) { currentMode = m; }
+    /// One of its feet has ground under it.
+    bool grounded() const;
+    /// It is at work, in a mode in which the torso stands up.
+    bool upright() const;
 
 private:
     void onCreate() override;

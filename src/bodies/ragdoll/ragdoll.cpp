@@ -12,6 +12,16 @@
 #include "platform/scene/type.h"
 
 namespace kb {
+namespace {
+
+/// Puts a part at its mirror image in the torso's middle line.
+void mirrorPose(Object& part, const Object& torso) {
+    const Vec2 fromTorso = torso.toLocal(part.position());
+    part.setPosition(torso.toWorld({-fromTorso.x, fromTorso.y}));
+    part.setAngle(2 * torso.angle() - part.angle());
+}
+
+}  // namespace
 
 void RagdollManag::describe(Type<RagdollManag>& type) {
     using T = RagdollManag;
@@ -71,6 +81,8 @@ void RagdollManag::flip() {
     animtra->setScaleX(-animtra->localScale().x);
     for (const auto& part : allUnder<damgeparts>()) {
         if (!part->flipscal) continue;
+        // Left where they are, raised limbs would be wrenched round by their new limits and throw it off its feet.
+        if (DMG > 0 && torc) mirrorPose(part->object(), *torc);
         const float scale = part->object().localScale().x;
         part->object().setScaleX(-scale);
         scale > 0 ? part->hingfiliplift() : part->hingfilipright();

@@ -8,10 +8,11 @@ namespace kb {
 
 void ItemRelay::describe(Type<ItemRelay>& type) {
     type.method("press", &ItemRelay::press).method("hold", &ItemRelay::hold).method("release", &ItemRelay::release);
+    type.method("notePress", &ItemRelay::notePress);
 }
 
 void ItemRelay::press() {
-    pressed_ = heldMarker();
+    notePress();
     if (pressed_) pressed_->One();
 }
 

@@ -17,6 +17,8 @@ public:
     static void describe(Type<ItemRelay>& type);
 
     void press();
+    /// Stands in for `press` on a creature that passes the press on by itself.
+    void notePress() { pressed_ = heldMarker(); }
     void hold();
     /// Reaches the item that was pressed, even if the hand has let go of it since.
     void release();

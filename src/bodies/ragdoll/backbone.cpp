@@ -10,13 +10,14 @@ void Backbone::onStart() {
 }
 
 void Backbone::onStep() {
+    using enum KINETOR::Mode;
     const KINETOR& legs = *ragdoll_->XXXX;
-    if (ragdoll_->DMG <= 0 || !legs.grounded()) return;
-    const float onItsBack = object().localScale().x < 0 ? 90 : -90;
-    if (legs.upright()) {
+    const KINETOR::Mode mode = legs.currentMode;
+    if (ragdoll_->DMG <= 0 || !legs.working()) return;
+    if (mode == Tatter || (legs.grounded() && (mode == Stand || mode == Walk))) {
         pullToward(0);
-    } else if (legs.currentMode == KINETOR::Mode::Fall) {
-        pullToward(onItsBack);
+    } else if (legs.grounded() && (mode == Fall || mode == Sleep)) {
+        pullToward(object().localScale().x < 0 ? 90 : -90);
     }
 }
 

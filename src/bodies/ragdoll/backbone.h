@@ -6,8 +6,8 @@ namespace kb {
 
 class RagdollManag;
 
-/// The muscle of a ragdoll's torso, which all its other muscles go by. While the ragdoll lives and has ground under its
-/// feet, it keeps the torso upright, or lays it on its back if the ragdoll is told to fall.
+/// The muscle of a ragdoll's torso, which all its other muscles go by. It keeps the torso upright while the ragdoll
+/// sits or is on its feet, and tips it onto its back when it is told to lie down.
 class Backbone final : public Muscle {
     void onStart() override;
     void onStep() override;

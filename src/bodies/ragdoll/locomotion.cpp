@@ -1,17 +1,13 @@
 #include "bodies/ragdoll/locomotion.h"
 
 #include "platform/animation/animator.h"
-#include "platform/physics/physics.h"
+#include "platform/physics/body.h"
 #include "platform/scene/type.h"
 
 namespace kb {
 
 void fotdetection::describe(Type<fotdetection>& type) {
     type.base<GroundSensor>().field("istoutching", &fotdetection::istoutching);
-}
-
-void fotdetection::onFrame() {
-    istoutching = findsGround();
 }
 
 void LifeModeSystem::describe(Type<LifeModeSystem>& type) {
@@ -49,18 +45,13 @@ bool KINETOR::grounded() const {
     return laserA && laserB && (laserA->istoutching || laserB->istoutching);
 }
 
-bool KINETOR::upright() const {
-    return _rgdoll->currentMode == LifeModeSystem::Mode::Alive &&
-           (currentMode == Mode::Stand || currentMode == Mode::Walk || currentMode == Mode::Tatter);
-}
-
 void KINETOR::onCreate() {
     _rgdoll = get<LifeModeSystem>();
     rb->setGravityScale(0);
 }
 
 void KINETOR::onStep() {
-    if (_rgdoll->currentMode == LifeModeSystem::Mode::Dead) return;
+    if (!working()) return;
     const auto rest = [this](std::string_view state) {
         currentSpeed = 0;
         ChangeAnim(state);

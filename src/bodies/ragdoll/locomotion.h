@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bodies/shared/ground_probe.h"
-#include "platform/scene/component.h"
 
 namespace kb {
 
@@ -16,7 +15,7 @@ public:
     static void describe(Type<fotdetection>& type);
 
 private:
-    void onFrame() override;
+    void onFrame() override { istoutching = findsGround(); }
 };
 
 /// Hit points that switch off the `KINETOR` beside them when they run out.
@@ -63,8 +62,8 @@ public:
     void SetMode(Mode m) { currentMode = m; }
     /// One of its feet has ground under it.
     bool grounded() const;
-    /// It is at work, in a mode in which the torso stands up.
-    bool upright() const;
+    /// Its life has not run out.
+    bool working() const { return _rgdoll->currentMode == LifeModeSystem::Mode::Alive; }
 
 private:
     void onCreate() override;

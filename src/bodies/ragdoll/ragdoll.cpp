@@ -14,6 +14,19 @@
 namespace kb {
 namespace {
 
+/// Whether an unbroken chain of hinges leads from the part to the torso.
+bool hangsFrom(const Object& part, const Object& torso) {
+    constexpr int longestChain = 8;  // Hinges that a player has added may run in a ring.
+    const Object* link = &part;
+    for (int i = 0; i < longestChain; ++i) {
+        const auto hinge = link->get<HingeJoint>();
+        if (!hinge || !hinge->connectedBody()) return false;
+        link = &hinge->connectedBody()->object();
+        if (link == &torso) return true;
+    }
+    return false;
+}
+
 /// Puts a part at its mirror image in the torso's middle line.
 void mirrorPose(Object& part, const Object& torso) {
     const Vec2 fromTorso = torso.toLocal(part.position());
@@ -82,7 +95,7 @@ void RagdollManag::flip() {
     for (const auto& part : allUnder<damgeparts>()) {
         if (!part->flipscal) continue;
         // Left where they are, raised limbs would be wrenched round by their new limits and throw it off its feet.
-        if (DMG > 0 && torc) mirrorPose(part->object(), *torc);
+        if (torc && hangsFrom(part->object(), *torc)) mirrorPose(part->object(), *torc);
         const float scale = part->object().localScale().x;
         part->object().setScaleX(-scale);
         scale > 0 ? part->hingfiliplift() : part->hingfilipright();

@@ -1,5 +1,6 @@
 #include "bodies/ragdoll/ragdoll_part.h"
 
+#include "bodies/muscles/muscles.h"
 #include "bodies/ragdoll/ragdoll.h"
 #include "bodies/shared/easing.h"
 #include "platform/cutting/cuttable_sprite.h"
@@ -69,9 +70,11 @@ void conectpoint::describe(Type<conectpoint>& type) {
 void conectpoint::onStart() {
     body_ = get<Body>();
     ragdoll_ = above<RagdollManag>();
+    aiming_ = get<ROBMECH>();
 }
 
 void conectpoint::onStep() {
+    if (aiming_ && aiming_->enabled()) return;
     if (ragdoll_->DMG > 0 && pont) easeToward(*body_, pont->angle(), forc, clock().step);
 }
 

@@ -7,6 +7,7 @@ namespace kb {
 
 class Body;
 class CuttableSprite;
+class ROBMECH;
 class RagdollManag;
 
 /// One part of a ragdoll: it takes hits, wears its region of the skin, and can be blown up.
@@ -52,6 +53,7 @@ private:
 
     Ref<Body> body_;
     Ref<RagdollManag> ragdoll_;
+    Ref<ROBMECH> aiming_;  ///< Takes over while it is enabled.
 };
 
 /// Logs the names of the first two cuttable sprites under it.

@@ -27,7 +27,7 @@ drag(stage:child("face"), stage.x + 1, 3.8, 0.2)
 wait(3)
 assert(stage:child("face").y < 2, "without them it falls")
 
-stage = workshop.visit("balance_exhibit")
+stage = workshop.visit("level_exhibit")
 local saucer, fighter = stage:child("saucer"), stage:child("fighter"):child("sprig")
 local shy = stage:child("shy"):child("sprig")
 saucer.y = 9

@@ -14,9 +14,18 @@ local function ragdoll_unhurt(root)
     return root:get("RagdollManag").DMG > 0
 end
 
+local function monster_unhurt(root) return root:get("DamageHolder").damage == 0 end
+
 return {
     {entry = "ragdoll", drop = 3.2, part = "head", height = {4.4, 4.8}, unhurt = ragdoll_unhurt},
     {entry = "ragdoll_knight", drop = 3.2, part = "head", height = {4.4, 4.8}, unhurt = ragdoll_unhurt},
     {entry = "ragdoll_immortal", drop = 3.2, part = "head", height = {4.4, 4.8}, unhurt = ragdoll_unhurt},
     {entry = "ragdoll_titan", drop = 6.2, part = "head", height = {8.9, 9.4}, unhurt = ragdoll_unhurt},
+    {entry = "yeti", drop = 3.2, part = "trunk", height = {2.5, 2.8}, unhurt = monster_unhurt},
+    {entry = "cactus", drop = 3.2, part = "trunk", height = {2.7, 2.9}, unhurt = monster_unhurt},
+    {entry = "crab", drop = 3.2, part = "trunk", height = {1.3, 1.6}, unhurt = monster_unhurt},
+    {entry = "boiler_bot", drop = 3.2, part = "trunk", height = {2.8, 3.1}, unhurt = monster_unhurt},
+    {entry = "worm", drop = 3.2, part = "segment_3", height = {0.4, 2}, unhurt = monster_unhurt, roams = true},
+    {entry = "glutton", drop = 3.2, part = "head", height = {4.7, 5.1}, roams = true,
+     unhurt = function(root) return root:get("Aline").live and root:get("Aline").up_targ == 5 end},
 }

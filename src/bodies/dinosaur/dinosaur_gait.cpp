@@ -22,8 +22,8 @@ void BODYMANGER::onCreate() {
 }
 
 void BODYMANGER::onFrame() {
-    if (!hd || !gh || !animbody) return;  // Lava takes a dinosaur part by part.
-    animbody->setActive(dinosaur_->orgforc > 0);  // Its voice and its footfalls are there too.
+    if (!hd || !gh || !animbody) return;          // Lava takes a dinosaur part by part.
+    animbody->setActive(dinosaur_->orgforc > 0);  // Its roar is played there too.
     if (hedrey()) {
         animator_->play(std::abs(gh->localPose().rotation.z) > rot ? "foword" : "walk");
         animbody->setAngle(0);

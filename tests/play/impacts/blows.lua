@@ -102,7 +102,7 @@ local titan = aliens.stand(0, false, "titan")
 wait(2)
 assert(titan:child("foot").y > 0, "a standing titan leaves the ground whole")
 for _, terrain in ipairs(all("tilemapexp")) do terrain.power = 1e6 end
-aliens.throw(titan, 0, -30)
+aliens.throw(titan, 0, -45)
 local lowest = 0
 for _ = 1, 30 do
     frames(1)

@@ -22,7 +22,7 @@ for _, kind in ipairs(require "creatures") do
             if not kind.roams then
                 local velocity = part:get("Body").velocity
                 assert(math.abs(part.x - one.x) < 1, when .. "has drifted")
-                assert(math.abs(velocity.x) + math.abs(velocity.y) < 1.5, when .. "trembles")
+                assert(math.abs(velocity.x) + math.abs(velocity.y) < (kind.sway or 1.5), when .. "trembles")
             end
         end
     end

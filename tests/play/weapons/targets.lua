@@ -1,0 +1,111 @@
+-- What one use of each kind of weapon does to each kind of creature, terrain and wall.
+-- "-" is nothing. Glass and brick count the cells cleared, and "+" is any number but 0.
+local columns = {"alien", "titan", "human", "ragdoll", "dinosaur", "cactus", "glass", "brick", "wall"}
+
+--- Points the weapon at a spot from that far to the left, presses it, and gives the shot time to arrive.
+local function shot(range, seconds)
+    return function(template, x, y)
+        local gun = spawn(template, x - range, y)
+        gun.y = 2 * gun.y - gun:child("muzzle").y
+        gun:get("OBJECTS"):One()
+        gun:destroy()
+        wait(seconds)
+    end
+end
+
+--- Sets the bomb off just left of the spot.
+local function planted(template, x, y)
+    local bomb = spawn(template, x - 2, y)
+    if bomb:get("tokyobom") then bomb:get("tokyobom"):exp() else bomb:get("explomanger"):explod() end
+    wait(0.15)
+end
+
+local ray, launched = shot(10, 0.07), shot(6, 0.3)
+
+local weapons = {
+    {"pistol", ray, ""},
+    {"shotgun", ray, ""},
+    {"laser_gun", ray, ""},
+    {"rail_gun", ray, ""},
+    {"plasma_cannon", ray, ""},
+    {"rivet_gun", ray, ""},
+    {"heat_ray", ray, ""},
+    {"hole_punch", ray, ""},
+    {"heavy_gun", launched, ""},
+    {"bazooka", launched, ""},
+    {"frost_launcher", launched, ""},
+    {"timed_bomb", planted, ""},
+    {"bone_bomb", planted, ""},
+}
+
+local function skin(root)
+    local pictures = {}
+    for _, body in ipairs(root:all("Body")) do
+        if body.object:get("SpriteRenderer") then pictures[#pictures + 1] = select(3, texels(body)) end
+    end
+    return table.concat(pictures)
+end
+
+-- A target is set up by a function that returns it, the spot to aim at, and a function that tells its fate.
+local function creature(template, height, aim, class, dead)
+    return function()
+        local root = spawn(template, 0, height)
+        frames(3)
+        local state, before, spot = root:all(class)[1], skin(root), root:child(aim)
+        local counter = root:get("DamageHolder")
+        return root, spot.x, spot.y, function()
+            if dead(state) then return "dead" end
+            if skin(root) ~= before or counter and counter.damage > 0 then return "hurt" end
+            return #root:all("fixjointofice") > 0 and "iced" or "-"
+        end
+    end
+end
+
+local function tiles(material, symbol)
+    return function()
+        local block = build(("{extends: %s, position: [0, 4], TileMap: {patches: [{tile: %s, rect: [0, 0, 20, 20]}]}}")
+            :format(material, symbol))
+        return block, 0.5, 9.2, function()
+            local cleared = 400 - block:get("TileMap"):tileCount()
+            return cleared > 0 and tostring(cleared) or "-"
+        end
+    end
+end
+
+local function wall()
+    local root = build("{children: {slab: {BoxCollider: {size: [1, 8]}, wall: {pwer: .inf}}, rubble: {postionforc: }}}")
+    local slab = root:child("slab")
+    slab.y = 5
+    slab:get("wall").parts = root:child("rubble")
+    return root, 0, 5, function() return slab:alive() and "-" or "gone" end
+end
+
+local function lifeless(state) return not state.live end
+
+local targets = {
+    alien = creature("alien", 3.2, "head", "Aline", lifeless),
+    titan = creature("titan", 8, "head", "Aline", lifeless),
+    human = creature("human", 3.2, "chest", "playerV", lifeless),
+    ragdoll = creature("ragdoll", 3, "chest", "RagdollManag", function(state) return state.DMG <= 0 end),
+    dinosaur = creature("dinosaur_left", 5, "head", "dainomanger", function(state) return state.orgforc <= 0 end),
+    cactus = creature("cactus", 2.9, "trunk", "monsterRAGDOOL", function(state) return state.HP <= 0 end),
+    glass = tiles("glass_tiles", "g"),
+    brick = tiles("brick_tiles", "b"),
+    wall = wall,
+}
+
+for _, row in ipairs(weapons) do
+    local template, use, fates = table.unpack(row)
+    local nextFate = fates:gmatch("%S+")
+    local s=""
+    for _, column in ipairs(columns) do
+        scene("WorldScene")
+        wait(1)
+        local _, x, y, fate = targets[column]()
+        use(template, x, y)
+        local expected, found = nextFate(), fate()
+        s=s..("%-5s"):format(found)
+    end
+    print(template,s)
+end
+assert(stats().missing_references == 0)

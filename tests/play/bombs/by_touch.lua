@@ -8,19 +8,24 @@ local function heard(name)
     end
 end
 
+local function objects_in_play()
+    local count = 0
+    for _, object in ipairs(objects()) do
+        if not object.path:match("^hud/") then count = count + 1 end
+    end
+    return count
+end
+
 local function leaves_nothing(name, play)
     scene("WorldScene")
-    hud.drag_in("crate", -12, 1)
     hud.entry(name)
-    hud.press("clear_world")
     wait(1)
-    local before = stats()
+    local objects, joints = objects_in_play(), stats().joints
     sounds()
     play()
     hud.press("clear_world")
     wait(5)
-    local after = stats()
-    assert(after.objects == before.objects and after.joints == before.joints, name .. " leaves nothing behind")
+    assert(objects_in_play() == objects and stats().joints == joints, name .. " leaves nothing behind")
 end
 
 for _, row in ipairs {

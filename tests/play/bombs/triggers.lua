@@ -61,6 +61,7 @@ assert(count("explosions/medium") == 0, "a deleted bomb stays quiet, and a pendi
 scene("WorldScene")
 local crate = spawn("crate", 3, 4)
 for _ = 1, 2 do
+    crate.y, crate:get("Body").velocity = 4, {0, 0}
     spawn("freeze_burst", crate.x - 2, crate.y)
     wait(0.3)
     local height = crate.y

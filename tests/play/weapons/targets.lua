@@ -1,5 +1,5 @@
 -- What one use of each kind of weapon does to each kind of creature, terrain and wall.
--- "-" is nothing. Glass and brick count the cells cleared, and "+" is any number but 0.
+-- "-" is no effect and "+" is any. Glass and brick count the cells cleared.
 local columns = {"alien", "titan", "human", "ragdoll", "dinosaur", "cactus", "glass", "brick", "wall"}
 
 --- Points the weapon at a spot from that far to the left, presses it, and gives the shot time to arrive.
@@ -23,19 +23,20 @@ end
 local ray, launched = shot(10, 0.07), shot(6, 0.3)
 
 local weapons = {
-    {"pistol", ray, ""},
-    {"shotgun", ray, ""},
-    {"laser_gun", ray, ""},
-    {"rail_gun", ray, ""},
-    {"plasma_cannon", ray, ""},
-    {"rivet_gun", ray, ""},
-    {"heat_ray", ray, ""},
-    {"hole_punch", ray, ""},
-    {"heavy_gun", launched, ""},
-    {"bazooka", launched, ""},
-    {"frost_launcher", launched, ""},
-    {"timed_bomb", planted, ""},
-    {"bone_bomb", planted, ""},
+    -- template, how it is used, the fate of each column
+    {"pistol", ray,              "hurt -    -    hurt hurt hurt 3    -    -"},
+    {"shotgun", ray,             "hurt -    -    hurt hurt hurt 11   11   -"},
+    {"laser_gun", ray,           "hurt hurt -    hurt hurt -    1    -    -"},
+    {"rail_gun", ray,            "dead dead -    hurt hurt -    1    -    -"},
+    {"plasma_cannon", ray,       "dead dead -    -    -    -    11   11   -"},
+    {"rivet_gun", ray,           "hurt -    -    -    hurt -    3    -    -"},
+    {"heat_ray", ray,            "-    -    hurt -    -    -    -    -    -"},
+    {"hole_punch", ray,          "-    -    -    hurt -    -    -    -    -"},
+    {"heavy_gun", launched,      "hurt -    -    -    -    -    9    9    -"},
+    {"bazooka", launched,        "dead dead dead +    +    +    +    +    gone"},
+    {"frost_launcher", launched, "iced +    iced iced +    +    -    -    -"},
+    {"timed_bomb", planted,      "dead dead dead +    +    +    +    +    gone"},
+    {"bone_bomb", planted,       "dead dead -    -    -    -    -    -    -"},
 }
 
 local function skin(root)
@@ -52,10 +53,11 @@ local function creature(template, height, aim, class, dead)
         local root = spawn(template, 0, height)
         frames(3)
         local state, before, spot = root:all(class)[1], skin(root), root:child(aim)
-        local counter = root:get("DamageHolder")
+        local counter, strength = root:get("DamageHolder"), class == "dainomanger" and state.orgforc
         return root, spot.x, spot.y, function()
             if dead(state) then return "dead" end
             if skin(root) ~= before or counter and counter.damage > 0 then return "hurt" end
+            if strength and state.orgforc < strength then return "hurt" end
             return #root:all("fixjointofice") > 0 and "iced" or "-"
         end
     end
@@ -97,15 +99,14 @@ local targets = {
 for _, row in ipairs(weapons) do
     local template, use, fates = table.unpack(row)
     local nextFate = fates:gmatch("%S+")
-    local s=""
     for _, column in ipairs(columns) do
         scene("WorldScene")
         wait(1)
         local _, x, y, fate = targets[column]()
         use(template, x, y)
         local expected, found = nextFate(), fate()
-        s=s..("%-5s"):format(found)
+        assert(found == expected or expected == "+" and found ~= "-",
+               ("%s against %s: expected %s, found %s"):format(template, column, expected, found))
     end
-    print(template,s)
 end
 assert(stats().missing_references == 0)

@@ -12,12 +12,13 @@ assert(#stage:all("explomanger") == 0, "one bomb sets off all the rest")
 
 stage = workshop.visit("stamp_exhibit")
 local function after(button)
-    if button then tap(stage:child(button)) end
+    tap(stage:child(button))
     local pictures = {}
     for _, part in ipairs(stage:all("damgeparts")) do pictures[#pictures + 1] = select(3, texels(part)) end
     return table.concat(pictures)
 end
-local whole = after()
+after("holes_button") -- From the first cut on, each part has a texture of its own.
+local whole = after("mend_button")
 local painted = after("paint_button")
 assert(painted ~= whole and after("holes_button") ~= painted, "blasts paint and cut")
 wait(1)

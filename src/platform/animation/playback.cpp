@@ -14,7 +14,7 @@ Ref<Object> follow(Object& root, std::string_view path) {
     Ref<Object> object = &root;
     while (object && !path.empty()) {
         const std::string_view step = path.substr(0, path.find('/'));
-        if (step != ".") object = object->child(step);
+        if (step != ".") object = step == ".." ? object->parent() : object->child(step);
         path.remove_prefix(std::min(path.size(), step.size() + 1));
     }
     return object;

@@ -114,3 +114,8 @@ def cloth_1():
 @recipe(0.6)
 def cloth_2():
     return thump(0.11, 95) * 0.7 + noise(0.12).lowpass((1200, 350)).decay(4, attack=0.008) * 1.5
+
+
+@recipe(0.6)
+def bell():
+    return ring(1.3, 620, (2, 2.4, 3, 4.5)).tremolo(4, 0.2) + knock(4000) * 0.5

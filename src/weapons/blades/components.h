@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addBladeComponents(Registry& registry);
+
+}  // namespace kb

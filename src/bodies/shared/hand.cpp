@@ -56,7 +56,23 @@ Ref<Object> Hand::hold(const Template& source, Creature& owner, const Ref<Object
     }
     fix = item->add<FixedJoint>();
     fix->setConnectedBody(arm->get<Body>());
+    wasMirrored_ = mirrored(object());
     return item;
+}
+
+void Hand::onFrame() {
+    if (!fix || mirrored(object()) == wasMirrored_) return;
+    wasMirrored_ = !wasMirrored_;
+    Object& item = fix->object();
+    if (!isKnife(item)) return;
+    item.setScaleX(-item.localScale().x);
+    item.setPosition(position());
+    item.setAngle(object().angle());
+}
+
+// A knife outlasts its owner, and with a weld on it no other hand would take it.
+void Hand::onDestroy() {
+    if (fix) fix->remove();
 }
 
 void grab::describe(Type<grab>& type) {
@@ -92,6 +108,7 @@ void grab::addwap(const Template& item) {
 }
 
 void grab::onFrame() {
+    Hand::onFrame();
     if (input().key("Space").down) hand();
 }
 

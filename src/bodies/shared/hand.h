@@ -23,6 +23,13 @@ protected:
     /// Welds a copy of the source to the arm, as the owner's held item. The copy goes under the arm; a knife, which
     /// may stay stuck in something else, goes under `knifeParent`.
     Ref<Object> hold(const Template& source, Creature& owner, const Ref<Object>& knifeParent);
+    /// Turns a knife round with its owner; it is not under the arm, so nothing else does.
+    void onFrame() override;
+
+private:
+    void onDestroy() override;
+
+    bool wasMirrored_ = false;  ///< The hand's facing when it last placed its item.
 };
 
 /// The hand of an alien or a ragdoll. The Space key works it too.

@@ -8,7 +8,9 @@ namespace kb {
 
 void Weapon2D::describe(Type<Weapon2D>& type) {
     using T = Weapon2D;
-    type.field("weaponType", &T::weaponType).field("customRange", &T::customRange).field("customForce", &T::customForce);
+    type.field("weaponType", &T::weaponType)
+        .field("customRange", &T::customRange)
+        .field("customForce", &T::customForce);
     type.field("customRecoil", &T::customRecoil).field("customFireRate", &T::customFireRate);
     type.field("firePoint", &T::firePoint).field("aimPoint", &T::aimPoint).field("hitMask", &T::hitMask);
     type.field("rb", &T::rb).field("tracerTime", &T::tracerTime).field("tracerWidth", &T::tracerWidth);

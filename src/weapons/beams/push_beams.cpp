@@ -40,7 +40,8 @@ void ContinuousLaser2D::onFrame() {
     const Vec2 start = firePoint->position();
     const Vec2 way = targetPoint ? unit(targetPoint->position() - start) : firePoint->right();
     const auto hit = physics().rayCast(start, way, range, hitMask);
-    if (const auto body = hit ? hit->get<Body>() : nullptr) body->addImpulse(way * (pushForcePerSecond * clock().delta));
+    if (const auto body = hit ? hit->get<Body>() : nullptr)
+        body->addImpulse(way * (pushForcePerSecond * clock().delta));
     if (rb) rb->addForce(-way * (recoilPerSecond * clock().delta));
 
     for (const Ref<LineRenderer>& beam : laserBeams) {

@@ -11,7 +11,7 @@ void Blade::describe(Type<Blade>& type) {
 }
 
 void Blade::followThrough(const Contact& contact) const {
-    constexpr float share = 0.7F;
+    constexpr float share = 0.5F;
     const Vec2 blow = contact.points.front().normal * (contact.impulse() * share);
     if (const auto own = contact.own.body()) own->addImpulseAt(-blow, contact.point());
     if (const auto other = contact.other.body()) other->addImpulseAt(blow, contact.point());

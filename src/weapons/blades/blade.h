@@ -15,7 +15,7 @@ public:
     static void describe(Type<Blade>& type);
 
 protected:
-    /// The solver has already stopped the blade at the surface. This takes back most of that blow, so that it goes on
+    /// The solver has already stopped the blade at the surface. This takes back half of that blow, so that it goes on
     /// into a body that it no longer collides with.
     void followThrough(const Contact& contact) const;
 };

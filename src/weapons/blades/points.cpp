@@ -10,7 +10,8 @@
 namespace kb {
 namespace {
 
-// Distances from the tip, in units: within the first a body is struck, and within the second squarely enough to sink in.
+// Distances from the tip, in units: within the first a body is struck, and within the second squarely enough to sink
+// in.
 constexpr float tipReach = 1, squareReach = 0.3F;
 
 bool isFreshVictim(const Object& blade, const Collider& other) {
@@ -25,7 +26,9 @@ float gap(const Collider& collider, Vec2 point) {
 
 void StickingPoint::describe(Type<StickingPoint>& type) {
     type.base<Blade>().field("point", &StickingPoint::point).field("conect", &StickingPoint::conect);
-    type.field("size", &StickingPoint::size).field("limits", &StickingPoint::limits).field("grip", &StickingPoint::grip);
+    type.field("size", &StickingPoint::size)
+        .field("limits", &StickingPoint::limits)
+        .field("grip", &StickingPoint::grip);
 }
 
 bool StickingPoint::pierces(const Collider& other) const {

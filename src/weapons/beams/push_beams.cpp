@@ -71,7 +71,8 @@ void lasermangemntlami::shoot() {
     showAt(b, hit->point);
     layLine(*lin, {a->position(), hit->point});
     layLine(*lin2, {a->position(), hit->point});
-    if (clock().time > lastshot + fireRate) run(DelayForce(hit->point));
+    // Just off the surface: from inside, every ray would end at once on the same body, and the pushes would cancel out.
+    if (clock().time > lastshot + fireRate) run(DelayForce(hit->point + hit->normal * 0.05F));
     lastshot = clock().time;
 }
 

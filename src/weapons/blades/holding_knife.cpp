@@ -29,8 +29,11 @@ void KnifeScript::onContactBegin(const Contact& contact) {
 }
 
 void KnifeScript::onFrame() {
+    if (holds_.empty()) return;
+    constexpr float slack = 0.2F;  // The blow itself knocks the target back a little.
+    const Bounds own = get<Collider>()->bounds(), reach{own.min - slack, own.max + slack};
     std::erase_if(holds_, [&](const Hold& hold) {
-        if (hold.target && hold.target->bounds().overlaps(get<Collider>()->bounds())) return false;
+        if (hold.target && hold.target->bounds().overlaps(reach)) return false;
         if (hold.joint) hold.joint->remove();
         return true;
     });

@@ -1,5 +1,6 @@
 #include "weapons/blades/lodging.h"
 
+#include "bodies/shared/creature.h"
 #include "bodies/shared/object_marker.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
@@ -13,6 +14,7 @@ constexpr float plungeSeconds = 0.1F, plungeForce = 1500;
 
 /// The creature that the object is a part of, or else the object itself.
 Ref<Object> wholeOf(Object& part) {
+    if (const auto creature = part.above<Creature>()) return &creature->object();
     const auto marker = part.get<OBJECTS>();
     return marker && part.isWithin(marker->delete_) ? marker->delete_ : Ref<Object>(&part);
 }

@@ -44,7 +44,7 @@ void sowrsmaner::onContactBegin(const Contact& contact) {
     if (const auto part = other.get<damgeparts>(); part && !part->_rg->titen) part->hit(where);
     if (const auto terrain = other.get<tilemapexp>(); terrain && brick) {
         log().info("hdm");
-        terrain->exptile(where, 5, 1);
+        terrain->exptile(where - contact.points.front().normal * 0.05F, 5, 1);  // Inside the struck cell.
     }
     if (const auto part = other.get<AlineParts>()) {
         wound(*part, where, dmg);

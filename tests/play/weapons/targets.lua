@@ -20,7 +20,26 @@ local function planted(template, x, y)
     wait(0.15)
 end
 
+--- Throws it at the spot from that far to the left, tip first.
+local function thrown(range)
+    return function(template, x, y)
+        local body = spawn(template, x - range, y):get("Body")
+        body.gravityScale, body.velocity = 0, {32, 0}
+        wait(0.3)
+    end
+end
+
+--- Holds the button of a weapon that is fixed ten units to the left of the spot.
+local function beam(template, x, y)
+    local gun = spawn(template, x - 10, y - 0.41)
+    gun:get("Body").type = "static"
+    frames(1)
+    gun:get("OBJECTS"):One()
+    wait(0.1)
+end
+
 local ray, launched = shot(10, 0.07), shot(6, 0.3)
+local short, long = thrown(5), thrown(7)
 
 local weapons = {
     -- template, how it is used, the fate of each column
@@ -37,6 +56,16 @@ local weapons = {
     {"frost_launcher", launched, "iced +    iced iced +    +    -    -    -"},
     {"timed_bomb", planted,      "dead dead dead +    +    +    +    +    gone"},
     {"bone_bomb", planted,       "dead dead -    -    -    -    -    -    -"},
+    {"knife", short,             "hurt hurt dead -    hurt -    1    -    -"},
+    {"spear", long,              "hurt hurt dead -    -    -    1    -    -"},
+    {"sword", long,              "hurt hurt dead hurt -    hurt 1    -    -"},
+    {"axe", long,                "dead dead dead hurt -    hurt 11   11   -"},
+    {"cleaver", short,           "hurt hurt dead hurt -    hurt 1    -    -"},
+    {"throwing_star", short,     "-    -    hurt -    -    -    1    -    -"},
+    {"morphing_syringe", short,  "hurt hurt -    -    -    -    -    -    -"},
+    {"paint_rifle", ray,         "-    -    -    -    -    -    -    -    -"},
+    {"cutting_beam", beam,       "hurt hurt -    dead -    -    -    -    -"},
+    {"storm_caller", beam,       "dead dead dead +    +    +    +    +    gone"},
 }
 
 local function skin(root)

@@ -29,6 +29,6 @@ for _, name in ipairs {"knife", "spear"} do
     handle(item, "flip")
     alien:shengfaceb()
     wait(2)
-    assert(alien.live and alien.stylbody and blades.speed(root:child("head")) < 1, "flipping a stuck " .. name .. " harms")
+    assert(alien.live and alien.stylbody and blades.speed(root:child("head")) < 1, name .. " harms when flipped")
 end
 assert(stats().missing_references == 0 and #logs("warning") == 0)

@@ -38,7 +38,8 @@ def inject():
 
 @recipe(0.6)
 def cure():
-    return inject() * 0.6 + mix(ring(0.4, note, (2,)).at(0.15 + 0.08 * i) for i, note in enumerate((659, 784, 988, 1319))) * 0.5
+    chime = mix(ring(0.4, note, (2,)).at(0.15 + 0.08 * i) for i, note in enumerate((659, 784, 988, 1319)))
+    return inject() * 0.6 + chime * 0.5
 
 
 @recipe(0.6)

@@ -50,6 +50,8 @@ void ROBOTSTAND::describe(Type<ROBOTSTAND>& type) {
 }
 
 void ROBOTSTAND::onFrame() {
+    if (!targ) return;
+    if (!fot1 || !foT2) return targ->setEnabled(false);
     const Vec2 first = fot1->position(), second = foT2->position();
     const bool grounded = probeGround(*this, first, ry, layer) || probeGround(*this, second, ry, layer);
     targ->setEnabled(grounded);

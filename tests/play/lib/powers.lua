@@ -14,6 +14,12 @@ local function wounded(target)
     return alien.up_targ < 5 or not alien.live
 end
 
+local function bruised(target)
+    for _, part in ipairs(target:all("AlineParts")) do
+        if part.xxx < 5 then return true end
+    end
+end
+
 local function torn(target) return not target:get("Aline").stylbody end
 
 local function moved(distance)
@@ -27,7 +33,10 @@ end
 --- Drags the owner by its hand into the target.
 local function swing(owner, target)
     local chest = target:child("chest")
-    drag(owner:child("hand"), chest.x, chest.y, 0.3)
+    press(owner:child("hand"))
+    move_to(chest.x, chest.y, 0.3)
+    wait(0.3)
+    release()
 end
 
 local function arm_and_swing(owner, target)
@@ -73,10 +82,10 @@ local powers = {
     {entry = "lightning_alien", hold = 0.4, works = wounded, digs = true},
     {entry = "fireball_alien", works = torn, digs = true},
     {entry = "ice_alien", settle = 5.6, reach = 11, works = carries("fixjointofice"), lasts = 10},
-    {entry = "burst_alien", works = moved(2), digs = true},
+    {entry = "burst_alien", works = wounded, digs = true},
     {entry = "magic_alien", hold = 0.8, works = moved(2), digs = true},
     {entry = "chilli_alien", drop = 6.4, hold = 0.6, reach = 13, works = wounded},
-    {entry = "gumballs_alien", hold = 1.5, works = moved(0.3)},
+    {entry = "gumballs_alien", hold = 1, works = bruised},
     {entry = "sonic_alien", works = torn, digs = true},
     {entry = "planet_alien", use = arm_and_swing, reach = 6, works = moved(2), keeps = true},
     {entry = "tree_alien", reach = 6, works = moved(2)},

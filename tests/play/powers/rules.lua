@@ -11,6 +11,7 @@ end
 local function selected(template)
     scene("WorldScene")
     local owner = spawn(template, -5, 3.2)
+    owner.y = 3.2 * owner.scale_y
     if owner:get("RagdollManag") then owner:get("RagdollManag"):flip() end
     wait(1)
     tap(owner:child("thigh"))
@@ -57,6 +58,30 @@ local _, titan = aliens.stand(4, true, "titan")
 hud.fire()
 wait(0.6)
 assert(titan.HP == 39 and titan.stylbody, "a titan loses one point and no limb")
+
+-- Humans and ragdolls are harmed by the effects of the hits.
+for _, template in ipairs {"sunbeam_alien", "lightning_alien", "fireball_alien", "sonic_alien"} do
+    selected(template)
+    local human = spawn("human", 3, 3.2):get("playerV")
+    hud.fire(1)
+    assert(not human.live, template .. " kills a human")
+    selected(template)
+    local ragdoll = spawn("ragdoll", 3, 3.2)
+    hud.fire(1)
+    wait(7)
+    assert(ragdoll:get("RagdollManag").DMG == 0, template .. " kills a ragdoll")
+end
+
+-- The giant breathes where its head is turned.
+local giant = selected("chilli_alien")
+look_at(0, 7, 12)
+wait(2)
+local mouth = giant:child("power")
+local level = mouth:child("ahead").y - mouth.y
+press(giant:child("head").x + 1.5, giant:child("head").y)
+move_to(giant:child("head").x + 1, giant:child("head").y + 2, 0.3)
+assert(mouth:child("ahead").y - mouth.y > level + 0.5, "dragging its face up raises its aim")
+release()
 
 -- The magic beam goes round its three looks, also while it fires, and ends at its range.
 local magic = selected("magic_alien"):child("power"):get("PhysicalMagicBeam2D")

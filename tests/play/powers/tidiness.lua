@@ -4,6 +4,7 @@ local powers = require "powers"
 
 local function stage(power)
     scene("WorldScene")
+    hud.control("hints"):destroy() -- It would go by itself, and spoil the count.
     look_at(0, 5, 12)
     local owner = spawn(power.entry, -5, power.drop or 3.2)
     if owner:get("RagdollManag") then owner:get("RagdollManag"):flip() end

@@ -16,7 +16,9 @@ void carmanger::onContactBegin(const Contact& contact) {
     if (contact.impulse() <= dentingImpulse || doomed()) return;
     const auto car = object().parent();
     const auto dented = spawn(ins, position(), object().angle(), car);
-    dented->get<FixedJoint>()->setConnectedBody(get<FixedJoint>()->connectedBody());
+    const auto oldWeld = get<FixedJoint>(), newWeld = dented->get<FixedJoint>();
+    newWeld->setConnectedBody(oldWeld->connectedBody());
+    newWeld->setConnectedAnchor(oldWeld->connectedAnchor());  // The blow may have knocked the panel out of place.
     car->get<IGNORCOLEDER>()->ign();
     object().destroy();
 }

@@ -75,6 +75,10 @@ void SliderJoint2DController::onStart() {
     speed_ = motorSpeed;
 }
 
+void SliderJoint2DController::onDisable() {
+    if (slider_) slider_->setMotorSpeed(0);
+}
+
 void SliderJoint2DController::onFrame() {
     const float height = object().localPosition().y;
     if (height >= maxPosition) {

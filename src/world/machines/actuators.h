@@ -74,7 +74,7 @@ private:
     void onFrame() override;
 };
 
-/// Swings the slider of its object between two heights. The slider's axis must point down.
+/// Swings the slider of its object between two heights, while it is enabled. The slider's axis must point down.
 class SliderJoint2DController : public Component {
 public:
     float motorSpeed = 2;                     ///< Units a second.
@@ -84,6 +84,7 @@ public:
 
 private:
     void onStart() override;
+    void onDisable() override;
     void onFrame() override;
 
     Ref<SliderJoint> slider_;

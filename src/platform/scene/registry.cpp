@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ads/ads.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/cutting/damage.h"
@@ -30,6 +31,7 @@ Registry::Registry() : tables_(std::make_unique<Tables>()) {
     addAudioComponents(*this);
     addCuttingComponents(*this);
     addUiComponents(*this);
+    addAdComponents(*this);
 }
 
 Registry::Registry(Registry&&) noexcept = default;

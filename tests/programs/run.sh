@@ -57,7 +57,34 @@ click_turns_it_green() {
     middle_is 00ff00
 }
 
+# click_says X Y TEXT: after a click there, the game's log holds the text.
+click_says() {
+    xdotool mousemove "$1" "$2" click 1
+    grep -q "$3" said
+}
+
+# Starts the game with its own content, and its log in the file "said".
+start_game() {
+    : >said
+    ALSOFT_DRIVERS=null "$build/knockabout" --verbose --data data >said 2>&1 &
+    game=$!
+}
+
+quit_game() {
+    kill -TERM $game
+    wait $game || fail "asked to quit, it exited with $?"
+}
+
 case $2 in
+    first_start)
+        start_display
+        start_game
+        eventually click_says 805 540 WorldScene # "Allow"
+        quit_game
+        start_game
+        eventually grep -q WorldScene said
+        quit_game
+        ;;
     real_mouse)
         install_game
         start_display
@@ -65,8 +92,7 @@ case $2 in
         game=$!
         eventually middle_is 0000ff
         eventually click_turns_it_green
-        kill -TERM $game
-        wait $game || fail "asked to quit, it exited with $?"
+        quit_game
         ;;
     no_display)
         install_game

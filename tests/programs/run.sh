@@ -70,6 +70,11 @@ start_game() {
     game=$!
 }
 
+menu_then_quit_ends_it() {
+    xdotool mousemove 40 40 click 1 sleep 0.2 mousemove 45 675 click 1
+    ! kill -0 $game 2>/dev/null
+}
+
 quit_game() {
     kill -TERM $game
     wait $game || fail "asked to quit, it exited with $?"
@@ -83,7 +88,8 @@ case $2 in
         quit_game
         start_game
         eventually grep -q WorldScene said
-        quit_game
+        eventually menu_then_quit_ends_it
+        wait $game || fail "Quit made it exit with $?"
         ;;
     real_mouse)
         install_game

@@ -43,7 +43,7 @@ assert(pieces() == 0)
 -- A car needs its speed to break a wall; a tank shatters a brick one at a touch.
 for _, case in ipairs { { "car", "brick_wall" }, { "car", "stone_wall" }, { "tank", "brick_wall" } } do
     scene("WorldScene")
-    local vehicle, target = spawn(case[1], -12, 2), spawn(case[2], 0, 3)
+    local vehicle, target = spawn(case[1], -14, 2), spawn(case[2], 0, 3)
     if case[1] == "car" then vehicle:get("Carsmangercontroler"):activ() else vehicle:get("tankmanger"):One() end
     for _ = 1, 150 do
         if target:alive() then frames(1) end

@@ -77,7 +77,7 @@ void TypeInfo::set(Component& component, std::string_view fieldName, const Value
 Value TypeInfo::call(Component& component, std::string_view methodName, std::span<const Value> arguments) const {
     const Method* found = method(methodName);
     if (!found) failMethod({}, methodName);
-    if (arguments.size() != found->arity) {
+    if (arguments.size() < found->arity) {
         throw ContentError(name + '.' + found->name + " takes " + std::to_string(found->arity) + " arguments");
     }
     return found->call(&component, arguments, Reader{component.engine(), &component.object()});

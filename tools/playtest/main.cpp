@@ -12,27 +12,14 @@
 #include "platform/engine.h"
 #include "platform/scene/registry.h"
 #include "script.h"
+#include "shared/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A fresh folder that goes with all it holds.
-struct TemporaryFolder {
-    std::string path = fs::temp_directory_path() / "knockabout-XXXXXX";
-
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make the folder " + path);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 void play(kb::EngineOptions options, const std::string& scriptPath) {
-    std::optional<TemporaryFolder> data;
+    std::optional<kb::TemporaryFolder> data;
     if (options.dataFolder.empty()) options.dataFolder = data.emplace().path;
 
     kb::Engine engine(std::move(options), kb::gameComponents());

@@ -15,10 +15,6 @@ constexpr int framesToNotice = 2;
 
 }  // namespace
 
-std::string pathOf(const Object& object) {
-    return object.parent() ? pathOf(*object.parent()) + '/' + object.name : object.name;
-}
-
 Camera& Player::camera() const {
     const Ref<Camera> camera = engine_.graphics().mainCamera();
     if (!camera) throw std::runtime_error("the scene has no camera");

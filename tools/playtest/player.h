@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/input.h"
+#include "shared/object_path.h"
 
 namespace kb {
 
@@ -48,8 +49,5 @@ private:
     Vec2 finger_{0};
     bool holding_ = false;
 };
-
-/// The names from the top of the scene down to the object.
-std::string pathOf(const Object& object);
 
 }  // namespace kb

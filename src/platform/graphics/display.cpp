@@ -110,6 +110,14 @@ Int2 Display::size() const {
     return glm::max(size, 1);
 }
 
+void Display::resize(Int2 size) {
+    size_ = glm::max(size, 1);
+    if (shown_) return SDL_SetWindowSize(window_.get(), size_.x, size_.y);
+    renderer_.reset();
+    surface_.reset();
+    window_.reset();
+}
+
 SDL_Renderer* Display::renderer() {
     if (!renderer_ && !openHiddenWindow()) openSurface();
     return renderer_.get();

@@ -18,6 +18,8 @@ public:
     ~Display();
 
     Int2 size() const;
+    /// A stand-in is made anew, with another renderer.
+    void resize(Int2 size);
     SDL_Renderer* renderer();
     void present();
     /// What has been drawn since the last `present`.

@@ -32,6 +32,11 @@ Int2 Graphics::screenSize() const {
     return display_->size();
 }
 
+void Graphics::resize(Int2 size) {
+    studio_.reset();  // Its textures belong to a renderer that may go.
+    display_->resize(size);
+}
+
 Ref<Camera> Graphics::mainCamera() const {
     return drawList_->mainCamera();
 }

@@ -17,6 +17,7 @@ public:
 
     /// In pixels.
     Int2 screenSize() const;
+    void resize(Int2 size);
     Ref<Camera> mainCamera() const;
 
     /// Moves particles, trails and shakes on by the frame's time, whether or not anything is drawn.

@@ -37,6 +37,12 @@ Vec2 mousePixels(Uint32 windowId, Vec2 at, Vec2 screen) {
     return {at.x, screen.y - at.y};
 }
 
+void sendWindowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)};
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 struct Input::State {
@@ -239,9 +245,16 @@ bool Input::sendKey(std::string_view name, bool down) {
 }
 
 void Input::sendFocusLost() {
-    SDL_Event event{};
-    event.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
-    SDL_PushEvent(&event);
+    sendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+void Input::sendMinimized() {
+    sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+}
+
+void Input::sendResized(Int2 size) {
+    state_->engine.graphics().resize(size);
+    sendWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
 }  // namespace kb

@@ -63,6 +63,8 @@ public:
     void sendWheel(float notches);
     bool sendKey(std::string_view name, bool down);  ///< False for an unknown key.
     void sendFocusLost();
+    void sendMinimized();
+    void sendResized(Int2 size);  ///< Also gives the screen that size.
 
 private:
     struct State;

@@ -71,7 +71,7 @@ bool Monkey::press(const Ref<Object>& control, int finger, int heldFrames) {
     const bool stopped = engine_.clock.scale == 0;
     tap(finger, *pixel, heldFrames);
     if (stopped && engine_.clock.scale > 0) record_.starters.insert(lastPressed_);
-    lastPressed_.clear();
+    if (!engine_.quitting()) lastPressed_.clear();
     return true;
 }
 

@@ -27,6 +27,7 @@ void Monkey::play() {
         inspector_.beforeGesture();
         makeGesture();
         frames(3);
+        if (engine_.quitting()) break;
         inspector_.afterGesture();
         for (const auto& exhibit : engine_.scene().all<Exhibit>())
             if (exhibit->inFront()) ++record_.exhibits[exhibit->object().name];

@@ -1,6 +1,7 @@
 #include "platform/content/tree_builder.h"
 
 #include "platform/content/content.h"
+#include "platform/content/cross_checked.h"
 #include "platform/engine.h"
 #include "platform/scene/codec.h"
 #include "platform/scene/component.h"
@@ -36,6 +37,10 @@ void TreeBuilder::build(Engine& engine, const Value& file, Object& top) {
 
     for (const auto& [component, field, value] : builder.assignments_) {
         if (component) field->set(component.get(), value, Reader{engine, &component->object(), builder.tops_});
+    }
+    for (const auto& [component, field, value] : builder.assignments_) {
+        if (const auto* checked = dynamic_cast<const CrossChecked*>(component.get()))
+            checked->check(field->name, value);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/graphics/bitmap.h"
 
 #include "platform/core/files.h"
-#include "platform/core/value.h"
 #include "platform/graphics/picture_formats.h"
 
 namespace kb {
@@ -28,7 +27,7 @@ Region Bitmap::region() {
     if (texels_.empty()) {
         const std::string bytes = readFile(path_).value_or("");
         std::optional<Bitmap> decoded = path_.ends_with(".svg") ? rasteriseSvg(bytes) : readPng(bytes);
-        if (!decoded) throw ContentError(path_ + ":1: expected an SVG or PNG picture");
+        if (!decoded) name_.fail("cannot read the picture " + path_);
         *this = std::move(*decoded);
     }
     return {0, 0, size_.x, size_.y};

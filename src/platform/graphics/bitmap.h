@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/value.h"
 
 namespace kb {
 
@@ -15,8 +16,8 @@ Region overlapOf(Region a, Region b);
 class Bitmap {
 public:
     Bitmap(Int2 size, std::vector<Texel> texels) : size_(size), texels_(std::move(texels)) {}
-    /// Of an SVG or PNG file, which is not read yet.
-    explicit Bitmap(std::string path) : path_(std::move(path)) {}
+    /// Of an SVG or PNG file, which is not read yet. `name` is where content asked for it.
+    Bitmap(std::string path, Value name) : path_(std::move(path)), name_(std::move(name)) {}
 
     /// Reads the file if that is still to do, and throws a `ContentError` when it holds no picture.
     Region region();
@@ -30,6 +31,7 @@ public:
 
 private:
     std::string path_;
+    Value name_;
     Int2 size_{0};
     std::vector<Texel> texels_;
     std::uint64_t revision_ = 0;

@@ -121,7 +121,7 @@ void PlainCodec<TexturePtr>::read(TexturePtr& out, const Value& value, const Rea
     Content& content = reader.engine.content();
     const std::string path = content.locate(value, "art", {".svg", ".png"});
     out = content.cached<Texture>(
-        path, [&] { return std::make_shared<Texture>(std::make_shared<Bitmap>(path), Region{}, value.text()); });
+        path, [&] { return std::make_shared<Texture>(std::make_shared<Bitmap>(path, value), Region{}, value.text()); });
 }
 
 template <>

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int chunkSize = TileMap::chunkSize;
 constexpr float furthestCell = 1 << 20;
+constexpr float patchReach = 1 << 15, largestPatch = 1e6F;  // Cells.
 
 Int2 chunkOf(Int2 cell) {
     return (cell - (cell & (chunkSize - 1))) / chunkSize;
@@ -23,6 +24,12 @@ Int2 wholeCell(Vec2 cell) {
         return x > -furthestCell ? std::floor(std::min(x, furthestCell)) : -furthestCell;
     };
     return {whole(cell.x), whole(cell.y)};
+}
+
+Bounds boxAround(const std::vector<Vec2>& polygon) {
+    Bounds box{polygon[0], polygon[0]};
+    for (const Vec2& point : polygon) box = {glm::min(box.min, point), glm::max(box.max, point)};
+    return box;
 }
 
 bool encloses(const std::vector<Vec2>& polygon, Vec2 point) {
@@ -112,11 +119,30 @@ TileMap::Chunks& TileMap::cells() const {
 }
 
 TileMap::Tile TileMap::tileFor(std::string_view symbol) const {
-    if (symbol == ".") return 0;
     const auto kind = std::ranges::find(kinds, symbol, &TileKind::symbol);
-    if (kind != kinds.end()) return static_cast<Tile>(kind - kinds.begin()) + 1;
-    throw ContentError("the tile map \"" + object().name + "\" has no kind with the symbol \"" + std::string(symbol) +
-                       '"');
+    return kind == kinds.end() ? 0 : static_cast<Tile>(kind - kinds.begin()) + 1;
+}
+
+void TileMap::check(std::string_view field, const Value& written) const {
+    if (field != "patches") return;
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        const TilePatch& patch = patches[i];
+        const Value& where = written.items()[i];
+        const auto require = [&](const std::string& symbol) {
+            if (symbol != "." && tileFor(symbol) == 0) where.fail("no kind of tile has the symbol \"" + symbol + '"');
+        };
+        if (!patch.rect.empty() || !patch.polygon.empty()) require(patch.tile);
+        for (const std::string& row : patch.rows)
+            for (const char symbol : row)
+                if (symbol != ' ') require({symbol});
+
+        const auto near = [](Vec2 cell) { return std::abs(cell.x) <= patchReach && std::abs(cell.y) <= patchReach; };
+        if (!near(patch.at) || !std::ranges::all_of(patch.polygon, near))
+            where.fail("expected a patch within 32768 cells of the middle");
+        const Vec2 box = patch.polygon.empty() ? Vec2(0) : boxAround(patch.polygon).size();
+        if (box.x * box.y > largestPatch || static_cast<float>(patch.rect.w * patch.rect.h) > largestPatch)
+            where.fail("expected a patch of at most a million cells");
+    }
 }
 
 void TileMap::apply(const TilePatch& patch) const {
@@ -131,8 +157,7 @@ void TileMap::apply(const TilePatch& patch) const {
     if (const Region& r = patch.rect; !r.empty())
         fill({r.x, r.y}, {r.x + r.w - 1, r.y + r.h - 1}, [](Vec2) { return true; });
     if (!patch.polygon.empty()) {
-        Bounds box{patch.polygon[0], patch.polygon[0]};
-        for (const Vec2& point : patch.polygon) box = {glm::min(box.min, point), glm::max(box.max, point)};
+        const Bounds box = boxAround(patch.polygon);
         fill(wholeCell(box.min), wholeCell(box.max), [&](Vec2 centre) { return encloses(patch.polygon, centre); });
     }
     int y = patch.at.y + static_cast<int>(patch.rows.size());

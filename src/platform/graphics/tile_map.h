@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/content/cross_checked.h"
 #include "platform/graphics/renderer.h"
 
 namespace kb {
@@ -36,7 +37,7 @@ struct TilePatch {
 
 /// An unbounded grid of square tiles, kept in chunks. Cell (0, 0) has its lower left corner at the object, which must
 /// not be turned or scaled.
-class TileMap final : public Renderer {
+class TileMap final : public Renderer, public CrossChecked {
 public:
     /// 0 for none, else one more than an index into `kinds`.
     using Tile = int;
@@ -74,7 +75,9 @@ private:
 
     /// The cells, filled from the patches when first needed.
     Chunks& cells() const;
+    void check(std::string_view field, const Value& written) const override;
     void apply(const TilePatch& patch) const;
+    /// 0 also for an unknown symbol.
     Tile tileFor(std::string_view symbol) const;
     /// Returns whether the cell changed.
     bool store(Int2 cell, Tile tile) const;

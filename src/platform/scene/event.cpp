@@ -74,7 +74,9 @@ Event::Call Event::Call::parse(const Value& text, const Reader& reader) {
     if (call.method && (call.method->arity > 1 || (call.hasArgument && call.method->arity == 0))) {
         text.fail(action + " takes " + std::to_string(call.method->arity) + " arguments");
     }
-    if (call.method && call.hasArgument) call.argument = call.method->bind(call.argument, reader);
+    if (call.hasArgument)
+        call.argument =
+            call.method ? call.method->bind(call.argument, reader) : call.field->bind(call.argument, reader);
     return call;
 }
 

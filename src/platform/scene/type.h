@@ -11,12 +11,19 @@ T& at(void* owner, std::ptrdiff_t offset) {
     return *reinterpret_cast<T*>(static_cast<char*>(owner) + offset);
 }
 
+template <class T>
+Value bindAs(const Value& value, const Reader& reader) {
+    Value bound = encode(decode<T>(value, reader));
+    return bound.is(Value::Kind::Entity) ? bound : value;
+}
+
 template <class M>
 class MemberField final : public Field {
     void set(void* owner, const Value& value, const Reader& reader) const override {
         Codec<M>::read(at<M>(owner, offset), value, reader);
     }
     Value get(void* owner) const override { return encode(at<M>(owner, offset)); }
+    Value bind(const Value& value, const Reader& reader) const override { return bindAs<M>(value, reader); }
     void copy(void* to, void* from) const override { redirect(at<M>(to, offset) = at<M>(from, offset)); }
 };
 
@@ -30,14 +37,21 @@ private:
 
     M read(void* owner) const { return (at<C>(owner, offset).*getter_)(); }
     void write(void* owner, M value) const { (at<C>(owner, offset).*setter_)(std::move(value)); }
+    void requireSetter(const Value& value) const {
+        if (!setter_) value.fail("\"" + name + "\" can only be read");
+    }
 
     void set(void* owner, const Value& value, const Reader& reader) const override {
-        if (!setter_) value.fail("\"" + name + "\" can only be read");
+        requireSetter(value);
         M changed = read(owner);
         Codec<M>::read(changed, value, reader);
         write(owner, std::move(changed));
     }
     Value get(void* owner) const override { return encode(read(owner)); }
+    Value bind(const Value& value, const Reader& reader) const override {
+        requireSetter(value);
+        return bindAs<M>(value, reader);
+    }
     void copy(void* to, void* from) const override {
         if (!setter_) return;
         M value = read(from);
@@ -70,10 +84,7 @@ private:
         (std::index_sequence_for<Args...>());
     }
     Value bind(const Value& argument, [[maybe_unused]] const Reader& reader) const override {
-        if constexpr (sizeof...(Args) == 1) {
-            Value bound = encode(decode<Args...>(argument, reader));
-            if (bound.is(Value::Kind::Entity)) return bound;
-        }
+        if constexpr (sizeof...(Args) == 1) return bindAs<Args...>(argument, reader);
         return argument;
     }
 

@@ -54,6 +54,8 @@ public:
     virtual ~Field() = default;
     virtual void set(void* owner, const Value& value, const Reader& reader) const = 0;
     virtual Value get(void* owner) const = 0;
+    /// Checks a value that is to be set later, and turns its paths into references.
+    virtual Value bind(const Value& value, const Reader& reader) const = 0;
     /// Redirects references that point into the tree being copied.
     virtual void copy(void* to, void* from) const = 0;
 };
@@ -80,6 +82,7 @@ public:
     bool inert = false;  ///< It has a name and nothing else.
 
     const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
+    const std::vector<std::unique_ptr<Method>>& methods() const { return methods_; }
     const Field* field(std::string_view fieldName) const;
     const Method* method(std::string_view methodName) const;
     void add(Field* field, std::string_view fieldName, std::ptrdiff_t offset);  ///< Takes ownership.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/graphics/renderer.h"
 #include "support/asset_folder.h"
 #include "support/probe.h"
 
@@ -56,6 +57,9 @@ TEST(Content, AMistakeIsReportedWithItsFileAndLine) {
         {"Probe: {spawns: nothing_known}", "expected the name of a template"},
         {"Probe: {event: .:Probe.jump}", "Probe has no method \"jump\""},
         {"Probe: {event: .:Probe.add(much)}", "expected a number"},
+        {"Probe: {event: .:Probe.number(much)}", "expected a number"},
+        {"TileMap: {patches: [{rows: [ab]}], kinds: [{symbol: a}]}", "no kind of tile has the symbol \"b\""},
+        {"TileMap: {patches: [{tile: ., rect: [0, 0, 30000, 30000]}]}", "at most a million cells"},
         {"Probe: {number: $size}", "expected a value for $size"},
         {"SpriteRenderer: {sprite: unpainted}", "expected the name of a file in assets/art"},
         {"layer: nowhere", "expected a layer"},
@@ -69,6 +73,15 @@ TEST(Content, AMistakeIsReportedWithItsFileAndLine) {
         const auto error = testing::AllOf(testing::HasSubstr("templates/bad.yaml:2: "), testing::HasSubstr(problem));
         EXPECT_THAT([&] { box.content().get("bad"); }, testing::ThrowsMessage<ContentError>(error)) << text;
     }
+}
+
+TEST(Content, ABrokenPictureIsReportedAtFirstUseWithTheLineThatNamesIt) {
+    const AssetFolder assets(
+        {{"templates/bad.yaml", "tag: first\nSpriteRenderer: {sprite: torn}"}, {"art/torn.png", "?"}});
+    ProbeSandbox box(assets.options());
+    const TexturePtr picture = box.content().get("bad")->get<SpriteRenderer>()->sprite.texture;
+    EXPECT_THAT([&] { picture->width(); },
+                testing::ThrowsMessage<ContentError>(testing::ContainsRegex("bad.yaml:2: .*art/torn.png")));
 }
 
 TEST(Content, ATreeThatEmbedsItselfIsAnError) {

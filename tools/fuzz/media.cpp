@@ -6,7 +6,7 @@
 #include "platform/content/content.h"
 #include "platform/core/files.h"
 #include "platform/graphics/picture_formats.h"
-#include "platform/graphics/texture.h"
+#include "platform/graphics/renderer.h"
 #include "platform/scene/scene.h"
 #include "stage.h"
 #include "subjects.h"
@@ -22,13 +22,15 @@ constexpr const char* pictureUser = "{Camera: , SpriteRenderer: {sprite: spoilt}
 Trial fileTrial(const std::string& folder, const char* ending, Spoil spoil, const char* target, const char* user) {
     const std::string assets = folder + "/assets";
     overwrite(assets + "/settings.yaml", "{scenes: [], layers: [default, ignore_rays]}");
+    const auto game = makeGame(folder, assets);
     return [=, files = listFiles(defaultAssetFolder(), ending)](Random& random) {
         const std::string& path = random.pick(files);
         std::cout << path << std::endl;
         overwrite(assets + target, spoil(readFile(path).value(), random));
-        const auto game = makeGame(folder, assets);
-        game->scene().spawnUnder(game->content().parse(user), {});
-        show(*game, 3);
+        const Ref<Object> object = game->scene().spawnUnder(game->content().parse(user), {});
+        if (const auto renderer = object->get<SpriteRenderer>()) renderer->sprite.outlines();
+        play(*game, 3);
+        drawOnceIn(20, *game, random);
     };
 }
 

@@ -63,17 +63,18 @@ Trial skinTrial(const std::string& folder) {
         if (random.whole(0, 3) == 0) overwrite(file, spoilBytes(readFile(file).value(), random));
 
         game->loadScene("WorldScene");
-        show(*game, 1);
+        play(*game, 1);
         game->scene().find("drawer")->child("saved_page")->setActive(true);
         auto entries = game->scene().all<DRAGSAVE>();
         entries.resize(std::min<std::size_t>(entries.size(), slots));
         for (const auto& entry : entries) entry->object().notify(Hooks::dragEnd, Pointer{});
-        show(*game, 10);
+        play(*game, 10);
+        drawOnceIn(3, *game, random);
 
         game->loadScene("SkinEditor");
-        show(*game, 2);
+        play(*game, 2);
         for (const auto& object : game->scene().objects()) object->send("save");
-        show(*game, 2);
+        play(*game, 2);
     };
 }
 

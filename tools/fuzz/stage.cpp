@@ -12,9 +12,12 @@ std::shared_ptr<Engine> makeGame(const std::string& folder, const std::string& a
         EngineOptions{.assetFolder = assets, .dataFolder = folder + "/data", .size = {480, 270}}, gameComponents());
 }
 
-void show(Engine& game, int frames) {
+void play(Engine& game, int frames) {
     for (int i = 0; i < frames; ++i) game.frame(game.clock.step);
-    game.graphics().screenshot();
+}
+
+void drawOnceIn(int times, Engine& game, Random& random) {
+    if (random.whole(0, times) == 0) game.graphics().screenshot();
 }
 
 void overwrite(const std::string& path, std::string_view bytes) {

@@ -8,8 +8,10 @@
 #include "mutations.h"
 #include "platform/content/content.h"
 #include "platform/core/files.h"
+#include "platform/graphics/renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/element.h"
 #include "shared/object_path.h"
 #include "stage.h"
 #include "subjects.h"
@@ -107,10 +109,11 @@ Trial treeTrial(const std::string& folder) {
         } else if (!(name == "settings" ? game->loadScene(0) : game->loadScene(name))) {
             return;
         }
-        show(*game, 40);
+        play(*game, 40);
         for (const auto& object : game->scene().objects())
             if (object) object->send("One");
-        show(*game, 20);
+        play(*game, 20);
+        drawOnceIn(3, *game, random);
     };
 }
 
@@ -146,13 +149,15 @@ Trial fieldTrial(const std::string& folder) {
             const Ref<Exhibit> exhibit = sample.above<Exhibit>();
             if (exhibit) game->scene().all<Tour>().at(0)->visit(exhibit->object().name);
         }
-        show(*game, 30);
+        play(*game, 30);
         std::vector<Ref<Component>> copies = game->scene().all<Component>();
         std::erase_if(copies, [&](const Ref<Component>& copy) {
             return &copy->typeInfo() != &type || copy->object().name != sample.object().name;
         });
         if (!copies.empty()) callMethods(*copies.front(), random);
-        show(*game, 30);
+        play(*game, 30);
+        const bool shows = dynamic_cast<const Renderer*>(&sample) || dynamic_cast<const Element*>(&sample);
+        drawOnceIn(shows ? 1 : 4, *game, random);
     };
 }
 

@@ -53,6 +53,7 @@ Ref<Object> Monkey::choose(const Objects& candidates) {
         const Ref<Object>& candidate = random_.pick(candidates);
         const std::string path = pathOf(*candidate);
         if (record_.exits.contains(path) && !wantsToLeave()) continue;
+        if (candidate->name == "clear_world_button" && chance(0.8F)) continue;
         const auto known = record_.controls.find(path);
         const int presses = known == record_.controls.end() ? 0 : known->second;
         if (best && presses >= fewest) continue;

@@ -9,6 +9,7 @@
 #include "weapons/guns/components.h"
 #include "weapons/item_relay.h"
 #include "weapons/launchers/components.h"
+#include "weapons/missiles/components.h"
 #include "weapons/syringes/components.h"
 
 namespace kb {
@@ -22,6 +23,7 @@ void addWeaponComponents(Registry& registry) {
     addBlastComponents(registry);
     addExplosiveComponents(registry);
     addLauncherComponents(registry);
+    addMissileComponents(registry);
 }
 
 }  // namespace kb

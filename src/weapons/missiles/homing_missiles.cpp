@@ -24,7 +24,7 @@ void Missile::onCreate() {
     rb = get<Body>();
 }
 
-void Missile::Initialize(const Ref<Object>& newTarget, float newHomingSpeed) {
+void Missile::Initialize(const Ref<Object>& newTarget, float /*randomDuration*/, float newHomingSpeed) {
     target = newTarget;
     homingSpeed = newHomingSpeed;
     run(MoveWithTransition(unit(unit(toTarget()) + random().insideUnitCircle() * randomRange)));
@@ -66,7 +66,7 @@ void MissileBattery::describe(Type<MissileBattery>& type) {
 Missile& MissileBattery::launchAt(const Ref<Object>& victim, Vec2 spot) const {
     Missile& missile = *spawn(missilePrefab, position())->get<Missile>();
     missile.spot = spot;
-    missile.Initialize(victim, homingSpeed);
+    missile.Initialize(victim, 0, homingSpeed);
     return missile;
 }
 

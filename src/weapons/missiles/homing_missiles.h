@@ -20,7 +20,8 @@ public:
 
     static void describe(Type<Missile>& type);
 
-    void Initialize(const Ref<Object>& newTarget, float newHomingSpeed);
+    /// `randomDuration` has no effect.
+    void Initialize(const Ref<Object>& newTarget, float randomDuration, float newHomingSpeed);
 
 private:
     void onCreate() override;

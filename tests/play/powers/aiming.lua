@@ -21,6 +21,7 @@ for _, power in ipairs(require "powers") do
         wait(0.6)
         touch(1, "up", x, y)
         release()
+        wait(power.settle or 0)
         assert(tiles() < before, power.entry .. " digs where it points")
     end
 end

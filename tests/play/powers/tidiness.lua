@@ -33,7 +33,10 @@ for _, power in ipairs(powers) do
 
     stage(power)
     wait(2)
-    if power.keeps then hud.fire() end
+    if power.keeps then
+        hud.fire()
+        wait(3)
+    end
     local before = stats().objects
     for _ = 1, 50 do
         hud.fire(0.05)

@@ -72,6 +72,23 @@ for _, index in ipairs {-1, 1, 0} do
 end
 assert(stats().missing_references == 0)
 
+-- Pulses that overlap leave no gap, and a shuttling particle arrives however long the frames are.
+scene("WorldScene")
+local rig = build [[
+ToggleObject: {dmg: lamp, fireRate: 0.2, o: 0.3}
+ParticleSystem: {lifetime: 100}
+LineParticles: {startPoint: ., endPoint: lamp, particleSpeed: 60}
+children: {lamp: {position: [4.5, 0]}}
+]]
+wait(0.3)
+for _ = 1, 60 do
+    frames(1)
+    assert(rig:child("lamp").active, "stays on")
+end
+rig:get("ParticleSystem").lifetime = 0.01 -- The next to set out ends at once.
+wait(0.3)
+assert(rig:get("ParticleSystem").count == 0, "the particle has arrived")
+
 local stage = workshop.visit("spell_range_exhibit")
 for _, case in ipairs {{"beam", "BeamVfx"}, {"comet", "ProjectileVfx"}, {"gale", "WindAoeVfx"}, {"shield", "ParticleSystemShield"}} do
     tap(stage:child(case[1]))

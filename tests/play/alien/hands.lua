@@ -43,4 +43,8 @@ for _, side in ipairs { 1, -1 } do
     find("world"):get("destroytrach"):delt()
     frames(1)
 end
+
+local _, titan = aliens.stand(0, false, "titan")
+titan.grab:drop("rifle")
+assert(titan.wapp and titan.wapp.parent.name == "hand", "a titan has a hand too")
 assert(stats().missing_references == 0)

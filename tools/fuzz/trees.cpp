@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "bodies/shared/object_marker.h"
 #include "controls/workshop/exhibit.h"
 #include "mutations.h"
 #include "platform/content/content.h"
@@ -37,6 +38,10 @@ void stageTemplate(Engine& game, const Template& source) {
     game.scene().spawn(game.content().get("crate"), Vec2(0.5F, 6), 0, world);
 }
 
+void pressFire(Engine& game) {
+    for (const auto& marker : game.scene().all<OBJECTS>()) marker->object().send("One");
+}
+
 /// Calls the methods that take no arguments, as the events of a content file can.
 void callMethods(Component& component, Random& random) {
     const Ref<Component> alive = &component;
@@ -58,6 +63,23 @@ std::string spell(const Value& value) {
     return list ? '[' + parts + ']' : '{' + parts + '}';
 }
 
+void spoilFields(Component& component, Random& random) {
+    const TypeInfo& type = component.typeInfo();
+    std::cout << pathOf(component.object()) << ':' << type.name;
+    for (int i = random.whole(1, 2 + static_cast<int>(type.fields().size())); i > 0; --i) {
+        const std::string& field = random.pick(type.fields())->name;
+        if (field == "enabled" || field == "patches") continue;  // Tile patches are judged as their file is read.
+        const Value value = spoilValue(type.get(component, field), random);
+        std::cout << ' ' << field << '=' << spell(value) << std::flush;
+        try {
+            type.set(component, field, value, Reader{component.engine(), &component.object()});
+        } catch (const ContentError&) {
+            std::cout << " (refused)";
+        }
+    }
+    std::cout << std::endl;
+}
+
 /// The paths of YAML files, by the names that other files call them.
 using FilesByName = std::multimap<std::string, std::string>;
 
@@ -74,7 +96,8 @@ using Samples = std::map<std::string, std::vector<Ref<Component>>>;  ///< By cla
 
 void collect(const Object& object, Samples& samples) {
     for (const auto& component : object.components())
-        if (!component->typeInfo().fields().empty()) samples[component->typeInfo().name].emplace_back(component.get());
+        if (component->typeInfo().fields().size() > 1)  // All have "enabled".
+            samples[component->typeInfo().name].emplace_back(component.get());
     for (const auto& child : object.children()) collect(*child, samples);
 }
 
@@ -110,8 +133,7 @@ Trial treeTrial(const std::string& folder) {
             return;
         }
         play(*game, 40);
-        for (const auto& object : game->scene().objects())
-            if (object) object->send("One");
+        pressFire(*game);
         play(*game, 20);
         drawOnceIn(3, *game, random);
     };
@@ -127,17 +149,10 @@ Trial fieldTrial(const std::string& folder) {
     for (const Template& scene : scenes) collect(*scene, samples);
 
     return [=](Random& random) {
-        const auto& [typeName, components] = *std::next(samples.begin(), random.whole(0, std::ssize(samples)));
+        const auto& components = std::next(samples.begin(), random.whole(0, std::ssize(samples)))->second;
         Component& sample = *random.pick(components);
         const TypeInfo& type = sample.typeInfo();
-        std::cout << pathOf(sample.object()) << ':' << typeName;
-        for (int i = random.whole(1, 4); i > 0; --i) {
-            const std::string& field = random.pick(type.fields())->name;
-            const Value value = spoilValue(type.get(sample, field), random);
-            std::cout << ' ' << field << '=' << spell(value) << std::flush;
-            type.set(sample, field, value, Reader{*game, &sample.object()});
-        }
-        std::cout << std::endl;
+        spoilFields(sample, random);
 
         Ref<Object> top = &sample.object();
         while (top->parent()) top = top->parent();
@@ -155,6 +170,7 @@ Trial fieldTrial(const std::string& folder) {
             return &copy->typeInfo() != &type || copy->object().name != sample.object().name;
         });
         if (!copies.empty()) callMethods(*copies.front(), random);
+        pressFire(*game);
         play(*game, 30);
         const bool shows = dynamic_cast<const Renderer*>(&sample) || dynamic_cast<const Element*>(&sample);
         drawOnceIn(shows ? 1 : 4, *game, random);

@@ -81,12 +81,13 @@ bool Monkey::press(std::string_view name, int finger, int heldFrames) {
 
 void Monkey::spawn() {
     dropEntry(chance(0.3F) ? someBody() : anywhere());
+    for (int i = random_.whole(0, 4); i > 0; --i) pullOut(chance(0.3F) ? someBody() : anywhere());
 }
 
 void Monkey::arm() {
-    press("creatures_tab");
+    press(chance(0.7F) ? "creatures_tab" : "powers_tab");
     const Vec2 place = anywhere();
-    if (const auto from = reach(choose(controls(true)))) drag({*from, {from->x, place.y}, place});
+    pullOut(place);
     dropEntry(place);
     tap(0, place);
     press("action_button", 0, random_.whole(1, 40));
@@ -98,6 +99,10 @@ void Monkey::dropEntry(Vec2 pixel) {
     std::erase_if(tabs, [](const Ref<Object>& control) { return !control->name.ends_with("_tab"); });
     if (!tabs.empty()) press(random_.pick(tabs));
 
+    pullOut(pixel);
+}
+
+void Monkey::pullOut(Vec2 pixel) {
     const Ref<Object> entry = choose(controls(true));
     if (const std::optional<Vec2> from = reach(entry)) {
         ++record_.entries[entry->name];

@@ -61,7 +61,8 @@ private:
 
     void spawn();
     void arm();
-    void dropEntry(Vec2 pixel);
+    void dropEntry(Vec2 pixel);  ///< From any tab.
+    void pullOut(Vec2 pixel);    ///< From the open one.
     void throwBody();
     void joinBodies();
     void usePopup();

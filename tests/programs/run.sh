@@ -133,5 +133,11 @@ case $2 in
         other=$("$build/playtest" --seed 2 "$here/same_run.lua")
         [[ $first == "$again" && $first != "$other" ]] || fail "seeds 1, 1 and 2 gave $first, $again and $other"
         ;;
+    saved_doll)
+        for size in 1680x720 960x720; do
+            "$build/playtest" --size $size --data "data $size" "$here/paint_a_doll.lua"
+            "$build/playtest" --size $size --data "data $size" "$here/meet_the_doll.lua"
+        done
+        ;;
     *) fail "unknown case $2" ;;
 esac

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/graphics/texture.h"
+
+// How saved characters lie in the store. They are numbered from 1, and each key is a slot's number and a name.
+namespace kb {
+
+class Store;
+
+constexpr const char* slotCountKey = "Rindex";
+
+inline std::string slotKey(int slot, const std::string& name) {
+    return std::to_string(slot) + name;
+}
+
+/// As PNG in Base64. It reaches the disk with the store's next `save`.
+void WriteTextureToPlayerPrefs(Store& store, const std::string& tag, const Texture& tex);
+/// Null unless the store holds a picture of that size under the key.
+TexturePtr ReadTextureFromPlayerPrefs(const Store& store, const std::string& tag, int w, int h);
+
+}  // namespace kb

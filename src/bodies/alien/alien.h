@@ -99,7 +99,6 @@ private:
     void onFrame() override;
 
     void balance();
-    std::optional<Vec2> pinFoot(TargetJoint& foot);
     void slacken();
     void adopt(std::string_view state, bool balanced);
     void turnTo(bool right);

@@ -2,27 +2,25 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
-#include "bodies/shared/easing.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/type.h"
 
 namespace kb {
 
 void BONANIM::describe(Type<BONANIM>& type) {
-    type.field("targit", &BONANIM::targit).field("forc", &BONANIM::forc);
+    type.base<Muscle>().field("targit", &BONANIM::targit);
     type.field("ani", &BONANIM::ani).field("bons", &BONANIM::bons);
     type.method("on", &BONANIM::on).method("of", &BONANIM::of);
 }
 
 void BONANIM::onStart() {
-    body_ = get<Body>();
     hinge_ = get<HingeJoint>();
     part_ = get<AlineParts>();
 }
 
 void BONANIM::onStep() {
     if (ani || !part_->_alin->live || !hinge_ || !hinge_->connectedBody()) return;
-    easeToward(*body_, targit->angle(), forc, clock().step);
+    pullToward(targit->angle());
 }
 
 void BONANIM::relax(bool relaxed) {

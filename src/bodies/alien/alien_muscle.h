@@ -1,18 +1,16 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "bodies/shared/muscle.h"
 
 namespace kb {
 
 class AlineParts;
-class Body;
 class HingeJoint;
 
 /// The muscle of an alien's part: while the alien lives and the part is attached, it follows an animated bone.
-class BONANIM : public Component {
+class BONANIM : public Muscle {
 public:
     Ref<Object> targit;              ///< The bone.
-    float forc = 0;                  ///< The share of the gap that it closes in a second.
     bool ani = false;                ///< Relaxed, for a finger to pose it.
     std::vector<Ref<BONANIM>> bons;  ///< The muscles that relax with it.
 
@@ -26,7 +24,6 @@ private:
     void onStep() override;
     void relax(bool relaxed);
 
-    Ref<Body> body_;
     Ref<HingeJoint> hinge_;
     Ref<AlineParts> part_;
 };

@@ -12,6 +12,7 @@ void AlineParts::describe(Type<AlineParts>& type) {
     type.field("x", &Part::x).field("y", &Part::y).field("w", &Part::w).field("h", &Part::h).field("piv", &Part::piv);
     type.field("erSize", &Part::erSize).field("xxx", &Part::xxx).field("reng", &Part::reng).field("alr", &Part::alr);
     type.field("_packblood", &Part::_packblood).field("dmgpart", &Part::dmgpart).field("ichnb", &Part::ichnb);
+    type.field("SPLASH", &Part::SPLASH).field("expart", &Part::expart).field("powr", &Part::powr);
     type.field("brick", &Part::brick).field("hingj", &Part::hingj).field("uslimet", &Part::uslimet);
     type.field("flw", &Part::flw).field("fup", &Part::fup).field("lw", &Part::lw).field("up", &Part::up);
 
@@ -26,6 +27,8 @@ void AlineParts::describe(Type<AlineParts>& type) {
 }
 
 void AlineParts::onStart() {
+    SPLASH = _alin->splash;
+    expart = _alin->expparts;
     powr = _alin->colpower;
     hingj = get<HingeJoint>();
     if (hingj && brick) hingj->setBreakForce(_alin->brickforc);

@@ -27,6 +27,8 @@ public:
     Template _packblood;                   ///< The effect of a wound.
     std::vector<Ref<AlineParts>> dmgpart;  ///< The neighbours that share its wounds.
     float ichnb = 2;                       ///< How many more decals it takes.
+    Template SPLASH, expart;               ///< The alien's `splash` and `expparts`, taken at the start.
+    Vec2 powr{infinity};                   ///< The alien's `colpower` when a contact last began.
     bool brick = true;                     ///< Its hinge can tear.
 
     // Its hinge.
@@ -91,7 +93,6 @@ private:
     void turnTo(float scale, float lower, float upper);
 
     TexturePtr m_blood, m_bone;  ///< Its regions of the flesh and skeleton sheets.
-    Vec2 powr{infinity};         ///< The alien's `colpower` when a contact last began.
 };
 
 }  // namespace kb

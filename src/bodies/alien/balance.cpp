@@ -27,10 +27,16 @@ void Aline::onFrame() {
 
 void Aline::balance() {
     ahlig->setEnabled(false);
-    const std::optional<Vec2> first = pinFoot(*fot), second = pinFoot(*fot2);
+    const std::optional<Vec2> first = pinFoot(*this, *fot, rey, layer, wapp);
+    const std::optional<Vec2> second = pinFoot(*this, *fot2, rey, layer, wapp);
+    if (first) fot->setFrequency(adarfrection);
+    if (second) fot2->setFrequency(adarfrection);
+
     std::optional<Vec2> support = first ? first : second;
     if (first && second) support = (*first + *second) / 2.F;
-    if (!support) support = probeGround(*this, _hedtargit->position(), _hedrey, layer, wapp);
+    if (!support) {
+        if (const auto below = probeGround(*this, _hedtargit->position(), _hedrey, layer, wapp)) support = below->point;
+    }
 
     ground = support.has_value();
     _hedtargit->setEnabled(ground);
@@ -40,16 +46,6 @@ void Aline::balance() {
     } else {
         elapsedtim = rampAtLanding;
     }
-}
-
-std::optional<Vec2> Aline::pinFoot(TargetJoint& foot) {
-    const std::optional<Vec2> point = probeGround(*this, foot.position(), rey, layer, wapp);
-    foot.setEnabled(point.has_value());
-    if (point) {
-        foot.setFrequency(adarfrection);
-        foot.setTarget(*point);
-    }
-    return point;
 }
 
 void Aline::slacken() {

@@ -73,7 +73,7 @@ void AlineParts::cinterdmge(Vec2 point) {
     }
     object().destroy();
     _alin->live = false;
-    if (const Ref<Object> pieces = spawn(_alin->expparts, position())) {
+    if (const Ref<Object> pieces = spawn(expart, position())) {
         if (const Ref<ExplosionForce> push = pieces->get<ExplosionForce>()) push->doExplosion({point, 0});
     }
 }
@@ -118,12 +118,12 @@ void AlineParts::onContactBegin(const Contact& contact) {
 void AlineParts::onContactStay(const Contact& contact) {
     if (contact.impulse() <= powr.y || doomed()) return;
     if (const Ref<Object> splash = splashOn(contact.other)) splash->setLocalScale(crushSplash);
-    spawn(_alin->expparts, position());
+    spawn(expart, position());
     cinterdmge(contact.point());
 }
 
 Ref<Object> AlineParts::splashOn(const Collider& other) {
-    return spawn(_alin->splash, other.closestPoint(position()), random().turn(), find("world"));
+    return spawn(SPLASH, other.closestPoint(position()), random().turn(), find("world"));
 }
 
 void AlineParts::onJointBreak(Joint& /*joint*/) {

@@ -10,10 +10,12 @@ namespace kb {
 void BODYMANGER::describe(Type<BODYMANGER>& type) {
     type.field("hd", &BODYMANGER::hd).field("ry", &BODYMANGER::ry).field("layer", &BODYMANGER::layer);
     type.field("gh", &BODYMANGER::gh).field("rot", &BODYMANGER::rot).field("animbody", &BODYMANGER::animbody);
+    type.method("hedrey", &BODYMANGER::hedrey);
 }
 
-std::optional<Vec2> BODYMANGER::hedrey() const {
-    return probeGround(*this, hd->position(), ry, layer);
+Ref<Collider> BODYMANGER::hedrey() const {
+    const std::optional<RayHit> ground = probeGround(*this, hd->position(), ry, layer);
+    return ground ? ground->collider : nullptr;
 }
 
 void BODYMANGER::onCreate() {

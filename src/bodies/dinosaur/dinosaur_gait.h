@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/scene/component.h"
 
 namespace kb {
@@ -22,7 +20,7 @@ public:
     static void describe(Type<BODYMANGER>& type);
 
     /// The ground under it, if any.
-    std::optional<Vec2> hedrey() const;
+    Ref<Collider> hedrey() const;
 
 private:
     void onCreate() override;

@@ -9,13 +9,16 @@ namespace kb {
 
 void danoani::describe(Type<danoani>& type) {
     type.field("bons", &danoani::bons).field("_daino", &danoani::_daino).field("con", &danoani::con);
-    type.field("forc", &danoani::forc).field("ofc", &danoani::ofc);
+    type.field("forc", &danoani::forc).field("ofc", &danoani::ofc).field("flim", &danoani::flim);
     type.method("hingr", &danoani::hingr).method("hingl", &danoani::hingl);
 }
 
 void danoani::onCreate() {
     body_ = get<Body>();
-    if (const Ref<HingeJoint> hinge = get<HingeJoint>()) flim = {hinge->limits().lower, hinge->limits().upper};
+    const Ref<HingeJoint> hinge = get<HingeJoint>();
+    if (!hinge) return;
+    const auto [lower, upper] = hinge->limits();
+    flim = {lower, upper, upper, lower};
 }
 
 void danoani::onStep() {

@@ -14,23 +14,23 @@ class danoani : public Component {
 public:
     Ref<Object> bons;  ///< The bone.
     Ref<dainomanger> _daino;
-    bool con = false;  ///< It has a rate of its own, instead of the dinosaur's.
-    float forc = 5;    ///< That rate, per second.
-    float ofc = 0;     ///< Degrees added to the bone's angle.
+    bool con = false;             ///< It has a rate of its own, instead of the dinosaur's.
+    float forc = 5;               ///< That rate, per second.
+    float ofc = 0;                ///< Degrees added to the bone's angle.
+    std::array<float, 4> flim{};  ///< The hinge's first limits, then the same two exchanged; in degrees.
 
     static void describe(Type<danoani>& type);
 
     /// Gives its hinge the limits that it started with.
-    void hingr() { limit(flim.x, flim.y); }
+    void hingr() { limit(flim[0], flim[1]); }
     /// The same with the two exchanged.
-    void hingl() { limit(flim.y, flim.x); }
+    void hingl() { limit(flim[2], flim[3]); }
 
 private:
     void onCreate() override;
     void onStep() override;
     void limit(float lower, float upper);
 
-    Vec2 flim{0};  ///< The hinge's first limits, in degrees.
     Ref<Body> body_;
 };
 

@@ -11,7 +11,8 @@ class dainomanger;
 class DAINOEFFECRS : public Component {
 public:
     Ref<dainomanger> _dainomanger;
-    float ind = 4;  ///< How many more decals it takes.
+    float ind = 4;           ///< How many more decals it takes.
+    Template blood, splash;  ///< The dinosaur's `blod` and `splash`, taken at the start.
 
     static void describe(Type<DAINOEFFECRS>& type);
 
@@ -23,6 +24,7 @@ public:
     void hitall(Vec2 pos, Vec2 dir);
 
 private:
+    void onStart() override;
     void onContactBegin(const Contact& contact) override;
     void onJointBreak(Joint& joint) override;
     void cut(CuttableSprite& sprite, Vec2 pos) const;

@@ -20,6 +20,7 @@ void playerV::describe(Type<playerV>& type) {
     type.field("movforc", &T::movforc).field("matrial", &T::matrial);
     type.field("desredduraction", &T::desredduraction).field("elapsedtim", &T::elapsedtim);
     type.method("hil", &T::hil).method("dwn", &T::dwn).method("animax", &T::animax).method("ignor", &T::ignor);
+    type.method("up", &T::up);
 }
 
 void playerV::hil() {

@@ -24,6 +24,8 @@ public:
 
     /// Heals it, and brings it back to life.
     void hil();
+    /// One more frame on its feet, in which the muscles gain strength.
+    void up();
     /// Rests the muscles.
     void dwn() { slacken(5); }
     /// Nearly switches them off.
@@ -35,7 +37,6 @@ private:
     void onCreate() override { ignor(); }
     void onFrame() override;
 
-    void up();
     void slacken(float rate);
     Routine dieLater();
 };

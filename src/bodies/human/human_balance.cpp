@@ -28,7 +28,8 @@ void playercontroler::onFrame() {
 }
 
 void playercontroler::newup() {
-    const bool first = pinFoot(*_adar1), second = pinFoot(*_adar2);
+    const bool first = pinFoot(*this, *_adar1, rey, layer).has_value();
+    const bool second = pinFoot(*this, *_adar2, rey, layer).has_value();
     _sder->setEnabled(first || second);
     if (first || second) {
         const Vec2 feet = ((first ? _adar1 : _adar2)->position() + (second ? _adar2 : _adar1)->position()) / 2.F;
@@ -39,13 +40,6 @@ void playercontroler::newup() {
         _sder->setFrequency(0);
     }
     human_->grawnd = first || second || probeGround(*this, hed->position(), _hedrey, layer);
-}
-
-bool playercontroler::pinFoot(TargetJoint& foot) {
-    const std::optional<Vec2> ground = probeGround(*this, foot.position(), rey, layer);
-    foot.setEnabled(ground.has_value());
-    if (ground) foot.setTarget(*ground);
-    return ground.has_value();
 }
 
 void playercontroler::collapse() {

@@ -31,7 +31,6 @@ private:
     void onFrame() override;
 
     void newup();
-    bool pinFoot(TargetJoint& foot);
     void collapse();
     void animate();
 

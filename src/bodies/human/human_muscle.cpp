@@ -1,7 +1,7 @@
 #include "bodies/human/human_muscle.h"
 
 #include "bodies/human/human.h"
-#include "bodies/shared/easing.h"
+#include "platform/physics/body.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/type.h"
 
@@ -9,8 +9,8 @@ namespace kb {
 
 void stickmov::describe(Type<stickmov>& type) {
     type.field("targit", &stickmov::targit).field("player", &stickmov::player).field("ofcet", &stickmov::ofcet);
-    type.field("forc", &stickmov::forc).field("ik", &stickmov::ik).field("animatin", &stickmov::animatin);
-    type.method("noanim", &stickmov::noanim);
+    type.base<Muscle>().field("ik", &stickmov::ik).field("animatin", &stickmov::animatin);
+    type.field("st", &stickmov::st).method("noanim", &stickmov::noanim);
 }
 
 void stickmov::noanim(bool con) {
@@ -19,7 +19,6 @@ void stickmov::noanim(bool con) {
 }
 
 void stickmov::onStart() {
-    body_ = get<Body>();
     const Ref<HingeJoint> hinge = get<HingeJoint>();
     if (hinge && hinge->connectedBody()) st = hinge->connectedBody()->get<stickmov>();
 }
@@ -30,10 +29,10 @@ void stickmov::onStep() {
     if (!targit) {
         player->live = false;
     } else if (player->live && ik) {
-        easeToward(*body_, targit->angle() + ofcet, forc, clock().step);
-        body_->setSurface(Surface{.friction = player->matrial});
+        pullToward(targit->angle() + ofcet);
+        body().setSurface(Surface{.friction = player->matrial});
     } else {
-        body_->setSurface(std::nullopt);
+        body().setSurface(std::nullopt);
     }
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "bodies/shared/muscle.h"
 
 namespace kb {
 
-class Body;
 class playerV;
 
-/// The muscle of a human's limb: turns it toward a bone of the animated skeleton, and sets its grip.
-class stickmov : public Component {
+/// The muscle of a human's limb: turns it toward a bone of the animated skeleton, at the human's rate, and sets its
+/// grip.
+class stickmov : public Muscle {
 public:
     Ref<Object> targit;  ///< The bone. The human dies without it.
     Ref<playerV> player;
     float ofcet = 0;        ///< Degrees added to the bone's angle.
-    float forc = 0;         ///< Its rate, per second; taken from the human.
     bool ik = true;         ///< It follows the bone; otherwise the limb hangs as a dead one does.
     bool animatin = false;  ///< It leaves the limb alone altogether.
+    Ref<stickmov> st;       ///< The muscle of the limb that this one hangs from; found at the start.
 
     static void describe(Type<stickmov>& type);
 
@@ -25,9 +25,6 @@ public:
 private:
     void onStart() override;
     void onStep() override;
-
-    Ref<stickmov> st;  ///< The muscle of the limb that this one hangs from.
-    Ref<Body> body_;
 };
 
 }  // namespace kb

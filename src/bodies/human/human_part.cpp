@@ -31,7 +31,7 @@ void DrawLines::describe(Type<DrawLines>& type) {
     type.field("powrcollede", &T::powrcollede).field("collexp", &T::collexp);
     type.method("setMainTex", &T::setMainTex).method("hitcolleder", &T::hitcolleder).method("hitoters", &T::hitoters);
     type.method("bomdmg", &T::bomdmg).method("firedmg", &T::firedmg);
-    type.method("explog", &T::explog).method("colldestroy", &T::colldestroy);
+    type.method("explog", &T::explog).method("colldestroy", &T::colldestroy).method("addskincolors", &T::addColors);
 }
 
 void DrawLines::onCreate() {
@@ -53,6 +53,12 @@ void DrawLines::addskincolors(std::span<const Texel> colors) {
     sprite.texture = m_Texture;
     sprite.pivot = piv;
     toqob = decals;
+}
+
+void DrawLines::addColors(const std::vector<Color>& colors) {
+    std::vector<Texel> texels(colors.size());
+    std::ranges::transform(colors, texels.begin(), Texel::of);
+    addskincolors(texels);
 }
 
 void DrawLines::paint(Vec2 point, const Rings& rings, int size, Rim rim) {

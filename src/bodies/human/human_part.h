@@ -65,6 +65,8 @@ private:
     void onContactStay(const Contact& contact) override;
     void onJointBreak(Joint& joint) override;
 
+    /// `addskincolors` for scripts, which speak of colours.
+    void addColors(const std::vector<Color>& colors);
     void paint(Vec2 point, const Rings& rings, int size, Rim rim);
     void bruise(Vec2 point);
 

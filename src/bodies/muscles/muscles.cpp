@@ -7,25 +7,16 @@
 
 namespace kb {
 
-void Muscle::describe(Type<Muscle>& type) {
-    type.field("forc", &Muscle::forc);
-}
-
-Body& Muscle::body() {
-    if (!body_) body_ = get<Body>();
-    return *body_;
-}
-
-void Muscle::pullToward(float degrees) {
-    easeToward(body(), degrees, forc, clock().delta);
-}
-
 void ROBMECH::describe(Type<ROBMECH>& type) {
-    type.base<Muscle>().field("pont", &ROBMECH::pont).field("ofc", &ROBMECH::ofc);
+    type.base<Muscle>().field("pont", &ROBMECH::pont).field("ofc", &ROBMECH::ofc).field("z", &ROBMECH::z);
 }
 
 void bonspider::describe(Type<bonspider>& type) {
     type.base<Muscle>().field("_bon", &bonspider::_bon);
+}
+
+void mashdefbons::describe(Type<mashdefbons>& type) {
+    type.base<Muscle>().field("dfang", &mashdefbons::dfang);
 }
 
 void BONMON::describe(Type<BONMON>& type) {
@@ -51,7 +42,7 @@ void BONSTAND::onStep() {
 }
 
 void raigol::describe(Type<raigol>& type) {
-    type.field("FORC", &raigol::FORC);
+    type.field("rb", &raigol::rb).field("FORC", &raigol::FORC);
 }
 
 void raigol::onStart() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "bodies/shared/muscle.h"
 
 namespace kb {
 
@@ -9,34 +9,18 @@ class Body;
 
 // A muscle's rate is the share of the gap to its goal that it closes in a second. Angles are in degrees.
 
-/// A muscle that turns the body on its own object.
-class Muscle : public Component {
-public:
-    float forc = 0;  ///< The rate.
-
-    static void describe(Type<Muscle>& type);
-
-protected:
-    Body& body();
-    void pullToward(float degrees);
-
-private:
-    Ref<Body> body_;
-};
-
 /// Follows the angle of a bone, or without one keeps the angle it started at.
 class ROBMECH : public Muscle {
 public:
     Ref<Object> pont;  ///< The bone.
     float ofc = 0;     ///< Added to the bone's angle.
+    float z = 0;       ///< The angle it started at.
 
     static void describe(Type<ROBMECH>& type);
 
 private:
     void onStart() override { z = object().angle(); }
     void onStep() override { pullToward(pont ? pont->angle() + ofc : z); }
-
-    float z = 0;  ///< The angle it started at.
 };
 
 /// Follows the angle of a bone, frame by frame.
@@ -52,10 +36,14 @@ private:
 
 /// Keeps the angle it started at, frame by frame.
 class mashdefbons : public Muscle {
+public:
+    float dfang = 0;  ///< That angle.
+
+    static void describe(Type<mashdefbons>& type);
+
+private:
     void onStart() override { dfang = object().angle(); }
     void onFrame() override { pullToward(dfang); }
-
-    float dfang = 0;
 };
 
 /// Holds a set angle.
@@ -86,6 +74,7 @@ private:
 /// Keeps its own body at the angle it started at, frame by frame.
 class raigol : public Component {
 public:
+    Ref<Body> rb;    ///< Found at the start.
     float FORC = 0;  ///< The rate.
 
     static void describe(Type<raigol>& type);
@@ -94,7 +83,6 @@ private:
     void onStart() override;
     void onFrame() override;
 
-    Ref<Body> rb;
     float startAngle_ = 0;
 };
 

@@ -50,7 +50,7 @@ void ggg::describe(Type<ggg>& type) {
 }
 
 void ggg::onFrame() {
-    rb->addForceAt(v, r);
+    if (clock().delta > 0) rb->addForceAt(v, r);  // In a pause the forces would pile up.
 }
 
 void INDEST::describe(Type<INDEST>& type) {

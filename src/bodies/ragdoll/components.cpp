@@ -1,10 +1,10 @@
 #include "bodies/ragdoll/components.h"
 
-#include "bodies/ragdoll/backbone.h"
 #include "bodies/ragdoll/gear.h"
 #include "bodies/ragdoll/locomotion.h"
 #include "bodies/ragdoll/pose_switcher.h"
 #include "bodies/ragdoll/ragdoll.h"
+#include "bodies/ragdoll/ragdoll_muscles.h"
 #include "bodies/ragdoll/ragdoll_part.h"
 #include "bodies/ragdoll/stepping_foot.h"
 #include "bodies/ragdoll/tilt_watchers.h"

@@ -24,8 +24,7 @@ void ironparts::onCreate() {
 }
 
 void ironparts::onContactStay(const Contact& contact) {
-    if (contact.impulse() <= _tilpowr) return;
-    if (const auto terrain = contact.other.get<tilemapexp>()) terrain->exptile(contact.point(), 5, 1);
+    if (contact.impulse() > _tilpowr) breakStruckTerrain(contact);
 }
 
 void walv::describe(Type<walv>& type) {

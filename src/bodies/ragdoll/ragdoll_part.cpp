@@ -1,8 +1,6 @@
 #include "bodies/ragdoll/ragdoll_part.h"
 
-#include "bodies/muscles/muscles.h"
 #include "bodies/ragdoll/ragdoll.h"
-#include "bodies/shared/easing.h"
 #include "platform/cutting/cuttable_sprite.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
@@ -61,21 +59,6 @@ void damgeparts::exp() {
 void damgeparts::limitHinge(std::size_t first) {
     const auto hinge = get<HingeJoint>();
     if (flip && hinge && first + 1 < limits.size()) hinge->setLimits({limits[first], limits[first + 1]});
-}
-
-void conectpoint::describe(Type<conectpoint>& type) {
-    type.field("pont", &conectpoint::pont).field("forc", &conectpoint::forc);
-}
-
-void conectpoint::onStart() {
-    body_ = get<Body>();
-    ragdoll_ = above<RagdollManag>();
-    aiming_ = get<ROBMECH>();
-}
-
-void conectpoint::onStep() {
-    if (aiming_ && aiming_->enabled()) return;
-    if (ragdoll_->DMG > 0 && pont) easeToward(*body_, pont->angle(), forc, clock().step);
 }
 
 void DISRAGDOLL::onStart() {

@@ -5,9 +5,7 @@
 
 namespace kb {
 
-class Body;
 class CuttableSprite;
-class ROBMECH;
 class RagdollManag;
 
 /// One part of a ragdoll: it takes hits, wears its region of the skin, and can be blown up.
@@ -37,23 +35,6 @@ private:
     void limitHinge(std::size_t first);
 
     int indexblood = 3;  ///< Stains that it may still get.
-};
-
-/// The muscle of a ragdoll's part: while the ragdoll lives, it follows an animated bone.
-class conectpoint final : public Component {
-public:
-    Ref<Object> pont;  ///< The bone.
-    float forc = 50;   ///< The share of the gap that it closes in a second.
-
-    static void describe(Type<conectpoint>& type);
-
-private:
-    void onStart() override;
-    void onStep() override;
-
-    Ref<Body> body_;
-    Ref<RagdollManag> ragdoll_;
-    Ref<ROBMECH> aiming_;  ///< Takes over while it is enabled.
 };
 
 /// Logs the names of the first two cuttable sprites under it.

@@ -2,15 +2,22 @@
 
 #include <optional>
 
+#include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 
 namespace kb {
 
+class TargetJoint;
+
 /// Looks straight down for something that the character whose root carries `root` can stand on. The farthest hit
 /// decides: it is the ground unless it is the character's own, be it a part or something held or worn. A `held`
 /// item counts as its own even when it is not under the root.
-std::optional<Vec2> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask,
-                                const Ref<Object>& held = {});
+std::optional<RayHit> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask,
+                                  const Ref<Object>& held = {});
+
+/// Pins a foot to the ground under it and returns the spot; where there is none, lets the foot go.
+std::optional<Vec2> pinFoot(const Component& root, TargetJoint& foot, float reach, LayerMask mask,
+                            const Ref<Object>& held = {});
 
 /// A sensor that looks straight down for anything that is not part of its creature.
 class GroundSensor : public Component {

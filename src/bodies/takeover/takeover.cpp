@@ -83,7 +83,8 @@ addinject::addinject() {
 
 void addinject::describe(Type<addinject>& type) {
     type.base<Takeover>().field("impct", &addinject::impct);
-    type.property("inject", &addinject::inject, &addinject::setInject).method("cracstarter", &addinject::cracstarter);
+    type.property("inject", &addinject::inject, &addinject::setInject);
+    type.method("cracstarter", &addinject::cracstarter).method("startcrack", &addinject::cracstarter);
 }
 
 Routine addinject::startcrack(float delay) {

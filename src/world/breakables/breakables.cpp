@@ -18,7 +18,7 @@ void swapForPieces(Object& whole, const Ref<Object>& broken, const Ref<Object>& 
 
 void DestObjict::describe(Type<DestObjict>& type) {
     type.field("part", &DestObjict::part).field("implus", &DestObjict::implus);
-    type.method("exp", &DestObjict::exp).method("starexp", &DestObjict::starexp);
+    type.method("exp", &DestObjict::exp).method("starexp", &DestObjict::starexp).method("sat", &DestObjict::starexp);
 }
 
 void DestObjict::exp() {

@@ -48,8 +48,7 @@ bool HeavyBody::spares(const AlineParts& part) const {
 }
 
 void HeavyBody::breakTerrain(const Contact& contact) const {
-    if (contact.impulse() <= wall) return;
-    if (const Ref<tilemapexp> terrain = contact.other.get<tilemapexp>()) terrain->exptile(contact.point(), 5, 1);
+    if (contact.impulse() > wall) breakStruckTerrain(contact);
 }
 
 void HeavyBody::strikeDinosaur(const Contact& contact) const {

@@ -35,10 +35,6 @@ class CAPCOLLIDER final : public HeavyBody {};
 
 /// A part of an alien, which is dangerous only while a finger swings it. The thresholds are the alien's.
 class ALINECOLIDER final : public HeavyBody {
-public:
-    static void describe(Type<ALINECOLIDER>&) {}
-
-private:
     void onStart() override;
     void onContactBegin(const Contact& contact) override;
     void onContactStay(const Contact& contact) override;
@@ -48,7 +44,6 @@ private:
 
 /// A part of a dinosaur, which also hurts immortals and other dinosaurs.
 class DANOCOLIDER final : public HeavyBody {
-private:
     void onContactBegin(const Contact& contact) override;
     bool spares(const AlineParts&) const override { return false; }
 };

@@ -6,16 +6,6 @@
 #include "world/machines/motor.h"
 
 namespace kb {
-namespace {
-
-/// Keeps the driven wheels at the speed, so that a vehicle flipped on the move turns round.
-void steer(const auto& axles, float speed) {
-    for (const auto& axle : axles) {
-        if (axle && axle->useMotor() && axle->motorSpeed() != speed) axle->setMotorSpeed(speed);
-    }
-}
-
-}  // namespace
 
 void tankmanger::describe(Type<tankmanger>& type) {
     type.field("_hing", &tankmanger::_hing).field("circl", &tankmanger::circl).field("exhaust", &tankmanger::exhaust);
@@ -27,18 +17,10 @@ void tankmanger::One() {
         if (!axle) continue;
         const bool driving = !axle->useMotor();
         axle->setUseMotor(driving);
-        if (driving) driveMotor(axle, wheelSpeed());
+        if (driving) driveMotor(axle, object().pose().scale.x > 0 ? lift : right);
         if (circl) circl->setTrigger(driving);
         if (exhaust) exhaust->setActive(driving);
     }
-}
-
-void tankmanger::onStep() {
-    steer(_hing, wheelSpeed());
-}
-
-float tankmanger::wheelSpeed() const {
-    return object().pose().scale.x > 0 ? lift : right;
 }
 
 void Carsmangercontroler::describe(Type<Carsmangercontroler>& type) {
@@ -53,17 +35,9 @@ void Carsmangercontroler::activ() {
     if (_audio) one ? _audio->play() : _audio->stopPlaying();
     for (const auto& axle : hinges) {
         if (!axle) continue;
-        driveMotor(axle, wheelSpeed(), torque);
+        driveMotor(axle, t->localScale().x > 0 ? right : lif, torque);
         axle->setUseMotor(one);
     }
-}
-
-void Carsmangercontroler::onStep() {
-    if (one) steer(hinges, wheelSpeed());
-}
-
-float Carsmangercontroler::wheelSpeed() const {
-    return t->localScale().x > 0 ? right : lif;
 }
 
 void carspart::describe(Type<carspart>& type) {

@@ -10,7 +10,7 @@ class CircleCollider;
 class HingeJoint;
 class WheelJoint;
 
-/// Starts and stops the wheels of a tank, which drives the way it faces.
+/// Starts and stops the wheels of a tank, which sets off the way it faces.
 class tankmanger : public Component {
 public:
     std::vector<Ref<HingeJoint>> _hing;  ///< The axles.
@@ -22,13 +22,9 @@ public:
 
     /// Switches each wheel on or off.
     void One();
-
-private:
-    void onStep() override;
-    float wheelSpeed() const;
 };
 
-/// Starts and stops the wheels of a car, which drives the way it faces.
+/// Starts and stops the wheels of a car, which sets off the way it faces.
 class Carsmangercontroler : public Component {
 public:
     std::vector<Ref<WheelJoint>> hinges;
@@ -42,9 +38,6 @@ public:
     void activ();
 
 private:
-    void onStep() override;
-    float wheelSpeed() const;
-
     bool one = false;  ///< Driving.
 };
 

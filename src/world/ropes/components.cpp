@@ -8,7 +8,7 @@ namespace kb {
 
 void addRopeComponents(Registry& registry) {
     registry.add<RopeSimulator>("RopeSimulator").add<Rope>("Rope").add<RopeBridge>("RopeBridge");
-    registry.add<LaserJointConnector>("LaserJointConnector").add<testshelder>("testshelder");
+    registry.add<LaserJointConnector>("LaserJointConnector");
 }
 
 }  // namespace kb

@@ -101,8 +101,4 @@ Vec2 LaserJointConnector::ropeEnd() const {
     return isConnectedToStatic ? anchor : Vec2(joint->connectedBody()->object().drawnPose().toWorld(Vec3(anchor, 0)));
 }
 
-void testshelder::describe(Type<testshelder>& type) {
-    type.field("g", &testshelder::g).field("isch", &testshelder::isch);
-}
-
 }  // namespace kb

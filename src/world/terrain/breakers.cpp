@@ -9,7 +9,7 @@
 namespace kb {
 
 void wallpower::onContactBegin(const Contact& contact) {
-    if (const auto terrain = contact.other.get<tilemapexp>()) terrain->exptile(contact.point(), 5, 1);
+    breakStruckTerrain(contact);
 }
 
 void breakwall::describe(Type<breakwall>& type) {
@@ -23,8 +23,7 @@ void breakwall::onStart() {
 }
 
 void breakwall::onContactStay(const Contact& contact) {
-    if (!enabled() || contact.impulse() <= _tilpowr) return;
-    if (const auto terrain = contact.other.get<tilemapexp>()) terrain->exptile(contact.point(), 5, 1);
+    if (enabled() && contact.impulse() > _tilpowr) breakStruckTerrain(contact);
 }
 
 void trgerbrekwall::onTriggerEnter(Collider& other) {

@@ -48,4 +48,8 @@ bool tilemapexp::knockOut(TileMap& tiles, Int2 cell) {
     return true;
 }
 
+void breakStruckTerrain(const Contact& contact) {
+    if (const auto terrain = contact.other.get<tilemapexp>()) terrain->exptile(contact.point(), 5, 1);
+}
+
 }  // namespace kb

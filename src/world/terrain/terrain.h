@@ -30,4 +30,7 @@ private:
     bool knockOut(TileMap& tiles, Int2 cell);
 };
 
+/// Knocks a narrow shaft into whatever the contact meets, if that is terrain.
+void breakStruckTerrain(const Contact& contact);
+
 }  // namespace kb

@@ -26,13 +26,12 @@ for _, name in ipairs { "car", "tank" } do
     end
 end
 
--- Flipped on the move, a car turns round. Only the panel that meets a wall dents, and the dent stays welded on.
+-- Only the panel that meets a wall dents, and the dent stays welded on.
 scene("WorldScene")
 local car = spawn("car", 0, 2)
 spawn("anvil", -16, 1.5):get("Body").type = "static"
-car:get("OBJECTS"):One()
-wait(0.5)
 car.scale_x = -1
+car:get("OBJECTS"):One()
 wait(2)
 car:get("OBJECTS"):One()
 local dent = assert(car:child("dented_bonnet"), "the bonnet dents")

@@ -1,9 +1,25 @@
-#include "bodies/ragdoll/backbone.h"
+#include "bodies/ragdoll/ragdoll_muscles.h"
 
+#include "bodies/muscles/muscles.h"
 #include "bodies/ragdoll/locomotion.h"
 #include "bodies/ragdoll/ragdoll.h"
+#include "platform/scene/type.h"
 
 namespace kb {
+
+void conectpoint::describe(Type<conectpoint>& type) {
+    type.base<Muscle>().field("pont", &conectpoint::pont);
+}
+
+void conectpoint::onStart() {
+    ragdoll_ = above<RagdollManag>();
+    aiming_ = get<ROBMECH>();
+}
+
+void conectpoint::onStep() {
+    if (aiming_ && aiming_->enabled()) return;
+    if (ragdoll_->DMG > 0 && pont) pullToward(pont->angle());
+}
 
 void Backbone::onStart() {
     ragdoll_ = above<RagdollManag>();

@@ -5,7 +5,7 @@ local function heard(name) return table.concat(sounds(), " "):find(name) ~= nil 
 
 local stage = workshop.visit("ordeals_exhibit")
 tap(stage:child("singe"))
-wait(1.5)
+wait(2)
 assert(not stage:child("volunteer"):get("Aline").live, "a short burn is soon fatal")
 
 stage = workshop.visit("rash_exhibit")

@@ -4,8 +4,6 @@ scene("WorldScene")
 
 local function heard(name) return table.concat(sounds(), " "):find(name) ~= nil end
 
-local sturdyCrate = "{extends: crate, DestObjict: {part: pieces, implus: .inf}, children: {pieces: {active: false}}}"
-
 for _, case in ipairs {
     {pool = "water", splash = "elements/splash", lives = true, crateLasts = math.huge},
     {pool = "acid", splash = "elements/acid_splash", lives = false, crateLasts = 10},
@@ -15,8 +13,7 @@ for _, case in ipairs {
     look_at(pool.x, pool.y, 9)
     sounds()
     local root = spawn("alien", pool.x, 2.5)
-    local crate = build(sturdyCrate)
-    crate.x, crate.y = pool.x - 4, 0.3
+    local crate = spawn("crate", pool.x - 4, 0.3)
     local entered = game_time()
     wait(1)
     assert(heard(case.splash), case.pool .. " splashes")
@@ -27,6 +24,8 @@ for _, case in ipairs {
     while crate:alive() and game_time() < entered + 11 do frames(1) end
     local lasted = crate:alive() and math.huge or game_time() - entered
     assert(lasted == case.crateLasts or math.abs(lasted - case.crateLasts) < 0.4, "a crate lasts " .. lasted)
+    assert(crate:alive() or #find("trash"):all("Body") > 1, "and leaves its pieces")
+    wait(math.max(0, entered + 8 - game_time()))
     assert(root:get("Aline").live == case.lives, "an alien in " .. case.pool)
     hud.press("clear_world")
 end

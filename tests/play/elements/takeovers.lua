@@ -12,6 +12,7 @@ for _, layer in ipairs {"flesh", "bones"} do
     model:child("chest"):get("AlineParts"):injector("alien/sprout_" .. layer, false)
     layers[layer] = picture(model:child("chest"))
 end
+local step = model:child("chest"):get("ignoet").fireRate
 model:destroy()
 
 local function inject(part, flesh)
@@ -27,9 +28,11 @@ local function ignite(chest)
     hud.close_popup()
 end
 
+-- Fire and acid flood with flesh after five steps and with bone after eleven; an injection after eight and seventeen.
 for _, case in ipairs {
-    {name = "fire", start = ignite, flesh = 3, bones = 6, health = 5},
-    {name = "acid", start = function(chest) chest:get("asidscript"):asi() end, flesh = 3, bones = 6, health = 5},
+    {name = "fire", start = ignite, flesh = 5 * step, bones = 11 * step, health = 5},
+    {name = "acid", start = function(chest) chest:get("asidscript"):asi() end, flesh = 5 * step, bones = 11 * step,
+     health = 5},
     {name = "injection", start = function(chest) inject(chest, "alien/sprout_flesh") end, flesh = 4, bones = 8.5, health = 2},
 } do
     local root, alien = aliens.stand(0)

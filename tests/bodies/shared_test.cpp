@@ -26,7 +26,8 @@ OBJECTS:
 children:
   arm: {position: [0, -1], BoxCollider: {size: 0.2}, children: {gun: {position: [0, -6], BoxCollider: {size: 1}}}})");
     const auto groundWithin = [&](float reach) {
-        return probeGround(*root->components().front(), {0, 0}, reach, LayerMask::usual()).value_or(Vec2(0)).y;
+        const auto ground = probeGround(*root->components().front(), {0, 0}, reach, LayerMask::usual());
+        return ground ? ground->point.y : 0;
     };
     EXPECT_EQ(groundWithin(2), 0);
     EXPECT_NEAR(groundWithin(6), -4.5, 0.02);

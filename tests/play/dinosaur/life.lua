@@ -61,6 +61,9 @@ spawn("anvil", 0.4, 8):get("Body").velocity = {0, -30}
 wait(0.5)
 assert(torso:get("CuttableSprite").damaged and dinosaur.orgforc == strength, "a knock cuts it and takes no strength")
 local tail = root:child("tail")
+tail:add("SpringJoint").breakForce = 0
+frames(3)
+assert(dinosaur.orgforc == strength, "a tie that snaps is no torn limb")
 tail:get("HingeJoint").breakForce = 0
 wait(0.5)
 screenshot("dinosaur_cut.png")

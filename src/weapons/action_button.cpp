@@ -43,7 +43,7 @@ void Oneboton::ONE() {
     if (!selected) return;
     const auto part = selected->get<AlineParts>();
     if (alinss) {
-        if (part) part->_alin->grab->hand();
+        if (part) part->_alin->grabing();
         if (const auto limb = selected->get<DAINOEFFECRS>()) limb->_dainomanger->grb();
     } else if (const auto marker = selected->get<OBJECTS>()) {
         marker->One();

@@ -69,12 +69,14 @@ void spoilFields(Component& component, Random& random) {
     for (int i = random.whole(1, 2 + static_cast<int>(type.fields().size())); i > 0; --i) {
         const std::string& field = random.pick(type.fields())->name;
         if (field == "enabled" || field == "patches") continue;  // Tile patches are judged as their file is read.
-        const Value value = spoilValue(type.get(component, field), random);
-        std::cout << ' ' << field << '=' << spell(value) << std::flush;
         try {
+            const Value value = spoilValue(type.get(component, field), random);
+            std::cout << ' ' << field << '=' << spell(value) << std::flush;
             type.set(component, field, value, Reader{component.engine(), &component.object()});
         } catch (const ContentError&) {
             std::cout << " (refused)";
+        } catch (const MissingReference&) {
+            continue;  // It can be read only in a running scene.
         }
     }
     std::cout << std::endl;

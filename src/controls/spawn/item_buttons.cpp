@@ -28,7 +28,7 @@ void ItemButton::place(const Template& item) const {
     const bool handItem = item->tag == "w" || item->tag == "s";
     const auto hits = handItem ? physics().overlapCircleAll(spawnPoint(), handOverRadius) : Physics::Colliders();
     if (!hits.empty()) {
-        if (const auto alien = alienAmong(hits)) alien->grab->drop(item);
+        if (const auto alien = alienAmong(hits); alien && alien->grab) alien->grab->drop(item);
     } else if (!notflip) {
         createFacing(item);
     } else if (handItem) {

@@ -40,7 +40,8 @@ void SpawnButton::onDisable() {
 
 void SpawnButton::setDragging(bool dragging) {
     dragging_ = dragging;
-    world().get<destroytrach>()->drag = dragging;
+    // There is no world when the scene ends in the middle of a drag.
+    if (const auto holder = find("world")) holder->get<destroytrach>()->drag = dragging;
 }
 
 }  // namespace kb

@@ -19,7 +19,7 @@ void getsavergdol::describe(Type<getsavergdol>& type) {
 }
 
 void getsavergdol::onCreate() {
-    const int slots = engine().shared<Store>().getInt(slotCountKey);
+    const int slots = slotCount(engine().shared<Store>());
     for (int slot = 1; slot <= slots; ++slot) addEntry(slot);
     if (emptyNote) emptyNote->setActive(slots < 1);
 }

@@ -24,7 +24,7 @@ void SaveManger::describe(Type<SaveManger>& type) {
 
 void SaveManger::onCreate() {
     Store& store = engine().shared<Store>();
-    store.set(slotCountKey, store.getInt(slotCountKey) + 1);
+    store.set(slotCountKey, slotCount(store) + 1);
 }
 
 void SaveManger::save() {

@@ -5,6 +5,11 @@
 
 namespace kb {
 
+int slotCount(const Store& store) {
+    constexpr int mostEmptySlots = 1000;
+    return std::clamp(store.getInt(slotCountKey), 0, static_cast<int>(store.entries().size()) + mostEmptySlots);
+}
+
 void WriteTextureToPlayerPrefs(Store& store, const std::string& tag, const Texture& tex) {
     store.set(tag, encodeBase64(tex.encodePng()));
 }

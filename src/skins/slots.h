@@ -9,6 +9,9 @@ class Store;
 
 constexpr const char* slotCountKey = "Rindex";
 
+/// What that key holds, unless the store is too small to account for it.
+int slotCount(const Store& store);
+
 inline std::string slotKey(int slot, const std::string& name) {
     return std::to_string(slot) + name;
 }

@@ -66,6 +66,16 @@ TEST_F(Slots, AFailedSaveKeepsTheEditorOpenAndCanBeRepeated) {
     EXPECT_EQ(game.sceneIndex(), 3);
 }
 
+TEST_F(Slots, ADamagedCountNeitherHangsTheMenuNorOverflows) {
+    Store& store = game.shared<Store>();
+    for (const int damaged : {INT32_MAX, -5}) {
+        store.set("Rindex", damaged);
+        open("WorldScene");
+        open("SkinEditor");
+        EXPECT_THAT(store.getInt("Rindex"), testing::AllOf(testing::Gt(0), testing::Lt(2000)));
+    }
+}
+
 TEST_F(Slots, OnlyAPictureOfTheSkinsSizeIsWorn) {
     Store& store = game.shared<Store>();
     store.set("Rindex", 5);

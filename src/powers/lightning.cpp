@@ -7,7 +7,10 @@ namespace kb {
 
 void litninscript::describe(Type<litninscript>& type) {
     using T = litninscript;
-    type.field("lasline", &T::lasline).field("segments", &T::segments).field("min", &T::min).field("max", &T::max);
+    type.field("lasline", &T::lasline)
+        .field("segments", &T::segments, 0, 1000)
+        .field("min", &T::min)
+        .field("max", &T::max);
     type.method("DrawLightning", &T::DrawLightning);
 }
 
@@ -31,7 +34,7 @@ void litninscript::show(bool shown) {
 void litningmanger::describe(Type<litningmanger>& type) {
     using T = litningmanger;
     type.field("point1", &T::point1).field("point2", &T::point2).field("point3", &T::point3);
-    type.field("vertexResolution", &T::vertexResolution).field("noiseScale", &T::noiseScale);
+    type.field("vertexResolution", &T::vertexResolution, 0, 1000).field("noiseScale", &T::noiseScale);
 }
 
 void litningmanger::onFrame() {

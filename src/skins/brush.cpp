@@ -37,7 +37,7 @@ void newmtex::onCreate() {
 
 void brush::describe(Type<brush>& type) {
     type.field("slider", &brush::slider).field("aphaslider", &brush::aphaslider);
-    type.field("m_DragLayers", &brush::m_DragLayers).field("erSize", &brush::erSize).field("u", &brush::u);
+    type.field("m_DragLayers", &brush::m_DragLayers).field("erSize", &brush::erSize, 0, 1000).field("u", &brush::u);
     type.field("alpha", &brush::alpha).field("eras", &brush::eras).field("sample", &brush::sample);
     type.method("activ", &brush::activ).method("activeras", &brush::activeras);
     type.method("drw", &brush::drw).method("shad", &brush::shad);

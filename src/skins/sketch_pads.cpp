@@ -15,7 +15,7 @@ constexpr int sheetSide = 256, cornerSide = 11;
 }  // namespace
 
 void erasdddd::describe(Type<erasdddd>& type) {
-    type.field("baseTexture", &erasdddd::baseTexture).field("brushSize", &erasdddd::brushSize);
+    type.field("baseTexture", &erasdddd::baseTexture).field("brushSize", &erasdddd::brushSize, 0, 1000);
 }
 
 void erasdddd::onCreate() {

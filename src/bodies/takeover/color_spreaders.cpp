@@ -9,7 +9,8 @@ namespace kb {
 
 void ColorSpreader::describe(Type<ColorSpreader>& type) {
     using Spreader = ColorSpreader;
-    type.field("changeInterval", &Spreader::changeInterval).field("pixelsToChange", &Spreader::pixelsToChange);
+    type.field("changeInterval", &Spreader::changeInterval)
+        .field("pixelsToChange", &Spreader::pixelsToChange, 0, 100000);
     type.field("changeComplete", &Spreader::changeComplete);
 }
 
@@ -43,7 +44,7 @@ bool autohell::step(Texture& texture) {
 
 void NEWREDBON::describe(Type<NEWREDBON>& type) {
     type.base<ColorSpreader>().field("center", &NEWREDBON::center).field("_v", &NEWREDBON::_v);
-    type.field("initialRadius", &NEWREDBON::initialRadius).field("maxRadius", &NEWREDBON::maxRadius);
+    type.field("initialRadius", &NEWREDBON::initialRadius, 0, 1000).field("maxRadius", &NEWREDBON::maxRadius, 0, 1000);
 }
 
 bool NEWREDBON::step(Texture& texture) {

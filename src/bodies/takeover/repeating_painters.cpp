@@ -9,7 +9,7 @@ namespace kb {
 
 void RepeatingPainter::describe(Type<RepeatingPainter>& type) {
     using Painter = RepeatingPainter;
-    type.field("pixelsToChange", &Painter::pixelsToChange).field("changeInterval", &Painter::changeInterval);
+    type.field("pixelsToChange", &Painter::pixelsToChange, 0, 100000).field("changeInterval", &Painter::changeInterval);
     type.field("totalUpdates", &Painter::totalUpdates).field("currentUpdates", &Painter::currentUpdates);
 }
 

@@ -10,9 +10,9 @@ namespace kb {
 
 void CircleOnClick::describe(Type<CircleOnClick>& type) {
     using Self = CircleOnClick;
-    type.field("numberOfCircles", &Self::numberOfCircles).field("spreadRadius", &Self::spreadRadius);
-    type.field("minSize", &Self::minSize).field("maxSize", &Self::maxSize);
-    type.field("outlineThickness", &Self::outlineThickness).field("outlineColors", &Self::outlineColors);
+    type.field("numberOfCircles", &Self::numberOfCircles, 0, 100).field("spreadRadius", &Self::spreadRadius, 0, 1000);
+    type.field("minSize", &Self::minSize, 0, 200).field("maxSize", &Self::maxSize, 0, 200);
+    type.field("outlineThickness", &Self::outlineThickness, 0, 100).field("outlineColors", &Self::outlineColors);
     type.field("blod", &Self::blod).field("bons", &Self::bons);
 }
 

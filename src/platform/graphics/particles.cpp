@@ -41,8 +41,11 @@ Vec2 turned(Vec2 v, Vec2 turn) {
 void ParticleSystem::describe(Type<ParticleSystem>& type) {
     using P = ParticleSystem;
     type.base<Renderer>().field("sprites", &P::sprites).field("playOnEnable", &P::playOnEnable).field("loop", &P::loop);
-    type.field("delay", &P::delay).field("duration", &P::duration).field("burst", &P::burst).field("rate", &P::rate);
-    type.field("maxParticles", &P::maxParticles).field("ending", &P::ending);
+    type.field("delay", &P::delay)
+        .field("duration", &P::duration)
+        .field("burst", &P::burst, 0, 10000)
+        .field("rate", &P::rate);
+    type.field("maxParticles", &P::maxParticles, 0, 10000).field("ending", &P::ending);
     type.field("shape", &P::shape).field("area", &P::area).field("depth", &P::depth).field("heading", &P::heading);
     type.field("spread", &P::spread).field("local", &P::local);
     type.field("lifetime", &P::lifetime).field("speed", &P::speed).field("size", &P::size).field("angle", &P::angle);

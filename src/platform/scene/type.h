@@ -18,13 +18,32 @@ Value bindAs(const Value& value, const Reader& reader) {
 }
 
 template <class M>
-class MemberField final : public Field {
+class MemberField : public Field {
+public:
     void set(void* owner, const Value& value, const Reader& reader) const override {
         Codec<M>::read(at<M>(owner, offset), value, reader);
     }
     Value get(void* owner) const override { return encode(at<M>(owner, offset)); }
     Value bind(const Value& value, const Reader& reader) const override { return bindAs<M>(value, reader); }
     void copy(void* to, void* from) const override { redirect(at<M>(to, offset) = at<M>(from, offset)); }
+};
+
+template <class M>
+class BoundedField final : public MemberField<M> {
+public:
+    BoundedField(int least, int most) : least_(least), most_(most) {}
+
+    void set(void* owner, const Value& value, const Reader& reader) const override {
+        MemberField<M>::set(owner, bind(value, reader), reader);
+    }
+    Value bind(const Value& value, const Reader& reader) const override {
+        if (!(value.number() >= least_ && value.number() <= most_))
+            value.expected("a number from " + std::to_string(least_) + " to " + std::to_string(most_));
+        return MemberField<M>::bind(value, reader);
+    }
+
+private:
+    int least_, most_;
 };
 
 template <class C, class Got, class Put>
@@ -110,6 +129,13 @@ public:
     template <class M, class C>
     Type& field(std::string_view name, M C::*member) {
         info_.add(new detail::MemberField<M>, name, offsetOf(&(sample_.*member)));
+        return *this;
+    }
+
+    /// A count or size that costs time or memory, and so is refused outside its range.
+    template <class M, class C>
+    Type& field(std::string_view name, M C::*member, int least, int most) {
+        info_.add(new detail::BoundedField<M>(least, most), name, offsetOf(&(sample_.*member)));
         return *this;
     }
 

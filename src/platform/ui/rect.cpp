@@ -60,8 +60,8 @@ void GridLayout::describe(Type<GridLayout>& type) {
     type.field("cellSize", &GridLayout::cellSize)
         .field("spacing", &GridLayout::spacing)
         .field("padding", &GridLayout::padding)
-        .field("columns", &GridLayout::columns)
-        .field("rows", &GridLayout::rows)
+        .field("columns", &GridLayout::columns, 0, 1000)
+        .field("rows", &GridLayout::rows, 0, 1000)
         .field("center", &GridLayout::center)
         .field("fit", &GridLayout::fit);
 }

@@ -7,7 +7,7 @@ namespace kb {
 
 void laserwap::describe(Type<laserwap>& type) {
     using T = laserwap;
-    type.field("startPoint", &T::startPoint).field("endPoint", &T::endPoint).field("numPoints", &T::numPoints);
+    type.field("startPoint", &T::startPoint).field("endPoint", &T::endPoint).field("numPoints", &T::numPoints, 0, 1000);
     type.field("waveFrequency", &T::waveFrequency).field("waveAmplitude", &T::waveAmplitude);
     type.field("waveSpeed", &T::waveSpeed).field("textureScrollSpeed", &T::textureScrollSpeed);
 }

@@ -5,7 +5,7 @@
 namespace kb {
 
 void RayFan::describe(Type<RayFan>& type) {
-    type.field("Mask", &RayFan::Mask).field("RaycastCount", &RayFan::RaycastCount);
+    type.field("Mask", &RayFan::Mask).field("RaycastCount", &RayFan::RaycastCount, 0, 1000);
     type.field("RaycastRadius", &RayFan::RaycastRadius).field("ForcePerRay", &RayFan::ForcePerRay);
 }
 

@@ -104,7 +104,7 @@ Routine MissileLauncher::switchTileOn() {
 
 void Missilerocks::describe(Type<Missilerocks>& type) {
     using T = Missilerocks;
-    type.base<MissileBattery>().field("missileCount", &T::missileCount).field("point", &T::point);
+    type.base<MissileBattery>().field("missileCount", &T::missileCount, 0, 100).field("point", &T::point);
     type.method("hit", &T::hit);
 }
 

@@ -19,7 +19,7 @@ void send(Body& rocket, Vec2 way, float speed) {
 
 void RocketLauncher::describe(Type<RocketLauncher>& type) {
     using T = RocketLauncher;
-    type.field("rocketPrefab", &T::rocketPrefab).field("numberOfRockets", &T::numberOfRockets);
+    type.field("rocketPrefab", &T::rocketPrefab).field("numberOfRockets", &T::numberOfRockets, 0, 100);
     type.field("minRocketSpeed", &T::minRocketSpeed).field("maxRocketSpeed", &T::maxRocketSpeed);
     type.field("minHomingStartTime", &T::minHomingStartTime).field("maxHomingStartTime", &T::maxHomingStartTime);
     type.field("targetDirection", &T::targetDirection).field("maxAngleOffset", &T::maxAngleOffset);

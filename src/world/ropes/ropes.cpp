@@ -7,7 +7,7 @@
 namespace kb {
 
 void StrungRope::describe(Type<StrungRope>& type) {
-    type.field("simulationSteps", &StrungRope::simulationSteps);
+    type.field("simulationSteps", &StrungRope::simulationSteps, 0, 1000);
     type.field("gravity", &StrungRope::gravity).field("damping", &StrungRope::damping);
 }
 
@@ -19,7 +19,7 @@ void StrungRope::simulate(Vec2 start, Vec2 end) {
 void RopeSimulator::describe(Type<RopeSimulator>& type) {
     using T = RopeSimulator;
     type.base<StrungRope>().field("startPoint", &T::startPoint).field("endPoint", &T::endPoint);
-    type.field("segmentCount", &T::segmentCount).field("segmentLength", &T::segmentLength);
+    type.field("segmentCount", &T::segmentCount, 0, 1000).field("segmentLength", &T::segmentLength);
 }
 
 void RopeSimulator::onStart() {
@@ -35,7 +35,7 @@ void RopeSimulator::onFrame() {
 }
 
 void HangingRope::describe(Type<HangingRope>& type) {
-    type.field("segmentLength", &HangingRope::segmentLength).field("ropeSegLen", &HangingRope::ropeSegLen);
+    type.field("segmentLength", &HangingRope::segmentLength, 0, 1000).field("ropeSegLen", &HangingRope::ropeSegLen);
     type.field("lineWidth", &HangingRope::lineWidth);
 }
 

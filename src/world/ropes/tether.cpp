@@ -13,7 +13,7 @@ void LaserJointConnector::describe(Type<LaserJointConnector>& type) {
     type.field("parentObject", &T::parentObject).field("useRope", &T::useRope);
     type.field("ropeStartPoint", &T::ropeStartPoint).field("lineRenderer", &T::lineRenderer).field("hook", &T::hook);
     type.field("segmentsPerMeter", &T::segmentsPerMeter);
-    type.field("minSegments", &T::minSegments).field("maxSegments", &T::maxSegments);
+    type.field("minSegments", &T::minSegments, 0, 1000).field("maxSegments", &T::maxSegments, 0, 1000);
     type.method("ToggleConnection", &T::ToggleConnection).method("IsConnected", &T::IsConnected);
     type.method("RemoveJoint", &T::RemoveJoint);
 }

@@ -8,7 +8,7 @@
 namespace kb {
 
 void tilemapexp::describe(Type<tilemapexp>& type) {
-    type.field("particel", &tilemapexp::particel).field("o", &tilemapexp::o).field("size", &tilemapexp::size);
+    type.field("particel", &tilemapexp::particel).field("o", &tilemapexp::o).field("size", &tilemapexp::size, 0, 100);
     type.field("power", &tilemapexp::power).field("_b", &tilemapexp::_b);
     type.method("exptile", &tilemapexp::exptile).method("tile", &tilemapexp::tile);
     type.method("tilxxe", &tilemapexp::tilxxe);

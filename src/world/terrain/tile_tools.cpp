@@ -40,7 +40,7 @@ void drowtiles::onFrame() {
 
 void randomgen::describe(Type<randomgen>& type) {
     type.field("tilemap", &randomgen::tilemap).field("levelTiles", &randomgen::levelTiles);
-    type.field("width", &randomgen::width).field("height", &randomgen::height);
+    type.field("width", &randomgen::width, 0, 1000).field("height", &randomgen::height, 0, 1000);
 }
 
 void randomgen::onStart() {

@@ -10,6 +10,7 @@
 #include "platform/content/content.h"
 #include "platform/core/files.h"
 #include "platform/graphics/renderer.h"
+#include "platform/scene/codec.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/element.h"
@@ -149,6 +150,11 @@ Trial fieldTrial(const std::string& folder) {
     for (const std::string& name : game->content().sceneNames()) scenes.push_back(game->content().requestScene(name));
     game->content().buildAll();
     for (const Template& scene : scenes) collect(*scene, samples);
+    // Pictures are read at first use, which every trial would otherwise wait for.
+    for (const std::string& path : listFiles(game->content().folder() + "/art", ".svg")) {
+        const fs::path name = fs::relative(path, game->content().folder() + "/art").replace_extension();
+        decode<TexturePtr>(Value(name.string()), Reader{*game})->width();
+    }
 
     return [=](Random& random) {
         const auto& components = std::next(samples.begin(), random.whole(0, std::ssize(samples)))->second;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Knockabout at random, and exits with 1 if something breaks.");
     app.add_option("--seed", seed, "The same seed gives the same run (0)")->option_text("N");
     app.add_option("--frames", options.frames, "Play at least so many (10000)")->option_text("N");
-    app.add_option("--stay", options.stay, "Try to leave a scene within so many frames (4000)")->option_text("N");
+    app.add_option("--stay", options.stay, "Try to leave a sandbox within so many frames (4000)")->option_text("N");
     app.add_option("--scene", scene, "Start there instead of in the first")->option_text("NAME");
     app.add_option("--pictures", options.pictureFolder, "Keep the screenshots")->option_text("DIR");
     app.add_flag("--trace", options.trace, "Print each gesture before it is made");

@@ -44,7 +44,7 @@ void Monkey::makeGesture() {
         int weight;
     };
     const Scene& scene = engine_.scene();
-    const int sandbox = controls(true).empty() && !scene.find("open_drawer_button") ? 0 : 1;
+    const int sandbox = inSandbox() ? 1 : 0;
     const int workshop = scene.find("halls") ? 1 : 0;
     constexpr int urgent = 60;
     const Gesture gestures[] = {
@@ -76,6 +76,10 @@ void Monkey::makeGesture() {
     (this->*gesture.make)();
 }
 
+bool Monkey::inSandbox() const {
+    return engine_.scene().find("drawer") || engine_.scene().find("open_drawer_button");
+}
+
 void Monkey::frames(int count) {
     for (int i = 0; i < count && !engine_.quitting(); ++i) {
         abortIfBusyFor(longestFrame);
@@ -97,10 +101,9 @@ void Monkey::noteScene() {
     record_.exits.insert(std::exchange(lastPressed_, {}));
     inspector_.afterLoad();
 
-    // There is less to do where there are fewer controls.
-    constexpr float plenty = 40;
-    const float interest = std::min(1.F, static_cast<float>(controls().size() + controls(true).size()) / plenty);
-    leaveAt_ = record_.frames + static_cast<int>(random_.real(0.2F, 1) * interest * interest * options_.stay);
+    constexpr int framesPerControl = 5;
+    const int stay = inSandbox() ? options_.stay : framesPerControl * static_cast<int>(controls().size());
+    leaveAt_ = record_.frames + random_.whole(stay / 5, stay);
     frameTime_ = random_.pick(frameTimes);
 }
 

@@ -14,7 +14,7 @@ class Monkey {
 public:
     struct Options {
         int frames = 10'000;
-        int stay = 4000;       ///< The most frames that it means to spend in a scene.
+        int stay = 4000;       ///< The most frames that it means to spend in a sandbox.
         int mostBodies = 200;  ///< It clears the world when it has added more.
         std::string pictureFolder;
         bool trace = false;
@@ -35,6 +35,7 @@ private:
     void frames(int count);
     void noteScene();
     void takePicture();
+    bool inSandbox() const;
     bool wantsToLeave() const { return record_.frames > leaveAt_; }
     bool chance(float share) { return random_.real(0, 1) < share; }
 

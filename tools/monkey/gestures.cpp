@@ -79,6 +79,13 @@ bool Monkey::press(std::string_view name, int finger, int heldFrames) {
     return press(engine_.scene().find(name), finger, heldFrames);
 }
 
+void Monkey::pressWithin(std::string_view group, int heldFrames) {
+    const Ref<Object> top = engine_.scene().find(group);
+    Objects members = controls();
+    std::erase_if(members, [&](const Ref<Object>& control) { return !control->isWithin(top); });
+    press(choose(members), 0, heldFrames);
+}
+
 void Monkey::spawn() {
     dropEntry(chance(0.3F) ? someBody() : anywhere());
     for (int i = random_.whole(0, 4); i > 0; --i) pullOut(chance(0.3F) ? someBody() : anywhere());
@@ -95,10 +102,7 @@ void Monkey::arm() {
 
 void Monkey::dropEntry(Vec2 pixel) {
     press("open_drawer_button");
-    Objects tabs = controls();
-    std::erase_if(tabs, [](const Ref<Object>& control) { return !control->name.ends_with("_tab"); });
-    if (!tabs.empty()) press(random_.pick(tabs));
-
+    pressWithin("tabs");
     pullOut(pixel);
 }
 
@@ -118,11 +122,7 @@ void Monkey::throwBody() {
 }
 
 void Monkey::joinBodies() {
-    if (const Ref<Object> bar = engine_.scene().find("tool_bar"); bar && chance(0.6F)) {
-        Objects tools = controls();
-        std::erase_if(tools, [&](const Ref<Object>& control) { return !control->isWithin(bar); });
-        press(choose(tools));
-    }
+    if (chance(0.6F)) pressWithin("tool_bar");
     for (int i = random_.whole(1, 4); i > 0; --i) drag({someBody(), someBody()});
     if (const Ref<Object> bar = engine_.scene().find("tool_bar"); bar && !bar->children().empty() && chance(0.8F))
         press(bar->children().front().get());
@@ -132,12 +132,7 @@ void Monkey::usePopup() {
     const Vec2 pixel = someBody();
     tap(0, pixel, 1);
     tap(0, pixel, 1);
-    for (int i = random_.whole(1, 4); i > 0; --i) {
-        const Ref<Object> popup = engine_.scene().find("popup");
-        Objects buttons = controls();
-        std::erase_if(buttons, [&](const Ref<Object>& control) { return !control->isWithin(popup); });
-        press(choose(buttons), 0, random_.whole(1, 10));
-    }
+    for (int i = random_.whole(1, 4); i > 0; --i) pressWithin("popup", random_.whole(1, 10));
     if (chance(0.8F)) press("close_button");
 }
 
@@ -160,12 +155,9 @@ void Monkey::dragControl() {
 }
 
 void Monkey::nextExhibit() {
-    if (chance(0.15F) && press("halls_button")) {
-        Objects halls = controls();
-        std::erase_if(halls, [](const Ref<Object>& control) { return !control->name.ends_with("_hall_button"); });
-        press(choose(halls));
-    }
-    for (int i = random_.whole(1, 3); i > 0; --i) press("next_button");
+    if (chance(0.3F) && press("halls_button")) pressWithin("hall_grid");
+    for (int i = random_.whole(1, 4); i > 0; --i) press("next_button");
+    for (int i = random_.whole(0, 5); i > 0; --i) pressWithin("controls", random_.whole(1, 30));
 }
 
 void Monkey::pan() {
@@ -224,14 +216,14 @@ void Monkey::watch() {
 
 void Monkey::clearWorld() {
     constexpr float longestEffect = 8;  // Seconds.
-    const Ref<Object> scene = landmark_;
     if (chance(0.2F)) press("clear_debris_button");
     if (!press("clear_world_button")) return useControl();
     if (engine_.scene().find("halls")) {
         press("replay_button");
-    } else if (engine_.clock.scale == 1 && chance(0.3F)) {
+    } else if (engine_.clock.scale == 1 && chance(0.5F)) {
+        const Objects leftovers = inspector_.newcomers();
         frames(static_cast<int>(longestEffect / frameTime_));
-        if (scene && engine_.clock.scale == 1) inspector_.afterClear();
+        if (engine_.clock.scale == 1) inspector_.afterClear(leftovers);
         ++record_.gestures["clear, and count what is left"];
     }
 }

@@ -87,14 +87,21 @@ void Inspector::afterLoad() {
     if (originalBodies_ > bodies) record_.addFault("bodies outlive their scene");
 }
 
-void Inspector::afterClear() {
+std::vector<Ref<Object>> Inspector::newcomers() const {
+    std::vector<Ref<Object>> found;
     walkActiveTrees(engine_.scene(), [&](Object& object) {
         if (object.get<Canvas>()) return false;
         const auto known = original_.find(&object);
         if (known != original_.end() && known->second) return true;
-        fault(object, "outlives the clearing of the world");
+        found.emplace_back(&object);
         return false;
     });
+    return found;
+}
+
+void Inspector::afterClear(const std::vector<Ref<Object>>& leftovers) {
+    for (const Ref<Object>& object : leftovers)
+        if (object) fault(*object, "outlives the clearing of the world");
 }
 
 int Inspector::addedBodies() const {

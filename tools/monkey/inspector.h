@@ -21,8 +21,10 @@ public:
 
     /// A scene has just been loaded: nothing of the last one is left.
     void afterLoad();
-    /// The world was cleared a while ago: nothing is left that the scene did not start with.
-    void afterClear();
+    /// The tops of the trees that the scene did not start with, the interface aside.
+    std::vector<Ref<Object>> newcomers() const;
+    /// Those that were there just after the world was cleared have had their time, and are gone.
+    void afterClear(const std::vector<Ref<Object>>& leftovers);
 
     /// How many more bodies there are than the scene started with.
     int addedBodies() const;

@@ -13,14 +13,13 @@
 int main(int argc, char** argv) {
     kb::Monkey::Options options;
     std::uint64_t seed = 0;
-    std::string scene;
     bool everything = false;
 
     CLI::App app("Plays Knockabout at random, and exits with 1 if something breaks.");
     app.add_option("--seed", seed, "The same seed gives the same run (0)")->option_text("N");
     app.add_option("--frames", options.frames, "Play at least so many (10000)")->option_text("N");
     app.add_option("--stay", options.stay, "Try to leave a sandbox within so many frames (4000)")->option_text("N");
-    app.add_option("--scene", scene, "Start there instead of in the first")->option_text("NAME");
+    app.add_option("--scene", options.scene, "Keep putting it back in that scene")->option_text("NAME");
     app.add_option("--pictures", options.pictureFolder, "Keep the screenshots")->option_text("DIR");
     app.add_flag("--trace", options.trace, "Print each gesture before it is made");
     app.add_flag("--list", everything, "List every control, entry, exhibit and component that was reached");
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
         for (std::uint64_t start = 0; record.frames < options.frames; ++start) {
             kb::Engine engine({.dataFolder = data.path, .seed = seed + start}, kb::gameComponents());
             engine.log.recording = true;
-            if (!(scene.empty() ? engine.loadScene(0) : engine.loadScene(scene))) return EXIT_FAILURE;
+            if (!(options.scene.empty() ? engine.loadScene(0) : engine.loadScene(options.scene))) return EXIT_FAILURE;
             kb::Monkey(engine, random, record, options).play();
         }
     } catch (const std::exception& error) {

@@ -24,6 +24,8 @@ constexpr float frameTimes[] = {1.F / 60, 1.F / 60, 1.F / 60, 1.F / 30, 1.F / 12
 void Monkey::play() {
     frames(1);
     while (record_.frames < options_.frames && !engine_.quitting()) {
+        if (!options_.scene.empty() && engine_.sceneName() != options_.scene && engine_.loadScene(options_.scene))
+            frames(1);
         inspector_.beforeGesture();
         makeGesture();
         frames(3);

@@ -16,6 +16,7 @@ public:
         int frames = 10'000;
         int stay = 4000;       ///< The most frames that it means to spend in a sandbox.
         int mostBodies = 200;  ///< It clears the world when it has added more.
+        std::string scene;     ///< If given, it is put back there whenever it has left.
         std::string pictureFolder;
         bool trace = false;
     };
@@ -59,6 +60,8 @@ private:
     void disturb();
     bool press(const Ref<Object>& control, int finger = 0, int heldFrames = 2);
     bool press(std::string_view name, int finger = 0, int heldFrames = 2);
+    /// One of the controls under the object of that name.
+    void pressWithin(std::string_view group, int heldFrames = 2);
 
     void spawn();
     void arm();

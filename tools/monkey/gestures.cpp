@@ -68,9 +68,9 @@ void Monkey::disturb() {
 bool Monkey::press(const Ref<Object>& control, int finger, int heldFrames) {
     const std::optional<Vec2> pixel = reach(control);
     if (!pixel) return false;
-    const bool stopped = engine_.clock.scale == 0;
+    const bool slowed = engine_.clock.scale < 1;
     tap(finger, *pixel, heldFrames);
-    if (stopped && engine_.clock.scale > 0) record_.starters.insert(lastPressed_);
+    if (slowed && engine_.clock.scale >= 1) record_.starters.insert(lastPressed_);
     if (!engine_.quitting()) lastPressed_.clear();
     return true;
 }
@@ -230,7 +230,8 @@ void Monkey::clearWorld() {
 
 void Monkey::startTime() {
     for (const Ref<Object>& control : controls())
-        if (control && record_.starters.contains(pathOf(*control)) && press(control) && engine_.clock.scale > 0) return;
+        if (control && record_.starters.contains(pathOf(*control)) && press(control) && engine_.clock.scale >= 1)
+            return;
     useControl();
 }
 

@@ -15,7 +15,7 @@ namespace kb {
 namespace {
 
 constexpr int framesPerPicture = 400;
-constexpr int longestPause = 200;  // Frames with time stopped.
+constexpr int longestPause = 200;  // Frames with time stopped or slowed.
 constexpr int longestFrame = 60;   // Seconds: a scene's first load is slow under the sanitizers.
 constexpr float frameTimes[] = {1.F / 60, 1.F / 60, 1.F / 60, 1.F / 30, 1.F / 120};
 
@@ -90,7 +90,7 @@ void Monkey::frames(int count) {
         record_.steps += static_cast<int>(engine_.clock.steps - stepsBefore);
         ++record_.scenes[engine_.sceneName()];
         if (++record_.frames % framesPerPicture == 0) takePicture();
-        if (engine_.clock.scale > 0) timeRanAt_ = record_.frames;
+        if (engine_.clock.scale >= 1) timeRanAt_ = record_.frames;
         if (!landmark_) noteScene();
         inspector_.checkFrame();
     }

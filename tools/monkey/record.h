@@ -19,7 +19,7 @@ struct Record {
     Counts entries, exhibits;
     std::set<std::string> components;  ///< Those that have been in a scene.
     std::set<std::string> exits;       ///< Controls that have left the scene or quit, by path.
-    std::set<std::string> starters;    ///< Controls that have set stopped time going again.
+    std::set<std::string> starters;    ///< Controls that have brought time back to its full speed.
     Counts missingReferences, faults;
 
     /// Prints it too, the first time.

@@ -1,4 +1,6 @@
 #include "app/game.h"
+#include "platform/core/files.h"
+#include "platform/graphics/picture_formats.h"
 #include "support/sandbox.h"
 
 namespace kb {
@@ -17,6 +19,11 @@ TEST(GameContent, EveryTemplateAndSceneLoads) {
         EXPECT_GT(game.scene().objectCount(), 0) << name;
     }
     for (const Log::Line& line : game.log.take()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+}
+
+TEST(GameContent, EveryPictureCanBeRead) {
+    for (const std::string& path : listFiles(defaultAssetFolder() + "/art", ".svg"))
+        EXPECT_TRUE(rasteriseSvg(readFile(path).value())) << path;
 }
 
 }  // namespace

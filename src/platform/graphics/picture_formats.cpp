@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstring>
 
 #include "platform/graphics/texture.h"
@@ -32,6 +34,58 @@ bool plausiblePng(std::string_view bytes) {
            bytes.substr(12, 4) == "IHDR" && sensible(bigEndianAt(bytes, 16)) && sensible(bigEndianAt(bytes, 20));
 }
 
+/// Whether all numbers in the text pass the test. Colours and other names after a # are none.
+template <class Test>
+bool allNumbers(std::string_view text, Test passes) {
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        if (*at == '#') {
+            at = std::find_if_not(at + 1, end, [](unsigned char c) { return std::isalnum(c); });
+        } else if (*at == '.' || std::isdigit(static_cast<unsigned char>(*at))) {
+            double number = 0;
+            const auto [next, error] = std::from_chars(at, end, number);
+            if (error == std::errc::result_out_of_range || !passes(number)) return false;
+            at = std::max(next, at + 1);
+        } else {
+            ++at;
+        }
+    }
+    return true;
+}
+
+/// What follows the name of an attribute, up to its closing quote. Empty if there is none.
+std::string_view attribute(std::string_view text, std::string_view name) {
+    const std::size_t found = text.find(name);
+    if (found == std::string_view::npos) return {};
+    text.remove_prefix(std::min(text.size(), found + name.size() + 1));
+    return text.substr(0, text.find_first_of("\"'"));
+}
+
+/// The rasteriser sets memory aside for whatever size is claimed, and never comes to the end of a line whose dashes are
+/// lost in the rounding of its length.
+bool plausibleSvg(std::string_view text) {
+    constexpr double farthest = 1e4, shortestDash = 0.01;
+    const std::string_view fromRoot = text.substr(std::min(text.size(), text.find("<svg")));
+    std::string root(fromRoot.substr(0, fromRoot.find('>')));
+    std::ranges::replace_if(
+        root, [](unsigned char c) { return std::isspace(c); }, ' ');
+    for (const std::string_view side : {attribute(root, " width="), attribute(root, " height=")}) {
+        double texels = 0;
+        const char* const end = side.data() + side.size();
+        const std::string_view unit(std::from_chars(side.data(), end, texels).ptr, end);
+        if (!(texels >= 1 && texels <= Texture::longestSide) || !(unit.empty() || unit == "px")) return false;
+    }
+
+    constexpr std::string_view dashes = "dasharray=";
+    std::size_t at = text.find(dashes);
+    if (at != std::string_view::npos && !allNumbers(text, [](double n) { return n <= farthest; })) return false;
+    for (; at != std::string_view::npos; at = text.find(dashes, at + 1)) {
+        if (!allNumbers(attribute(text.substr(at), dashes), [](double n) { return n == 0 || n >= shortestDash; }))
+            return false;
+    }
+    return true;
+}
+
 std::optional<Bitmap> decode(std::string_view bytes, const char* format) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return stream ? takeSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, format)) : std::nullopt;
@@ -55,7 +109,7 @@ std::optional<Bitmap> readPng(std::string_view bytes) {
 }
 
 std::optional<Bitmap> rasteriseSvg(std::string_view text) {
-    return decode(text, "SVG");
+    return plausibleSvg(text) ? decode(text, "SVG") : std::nullopt;
 }
 
 std::string writePng(Int2 size, std::span<const Texel> texels) {

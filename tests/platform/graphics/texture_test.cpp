@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/picture_formats.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/shelf_packer.h"
 #include "support/sandbox.h"
@@ -114,6 +115,17 @@ TEST(ShelfPacker, NeverOverlapsAndGetsAllItsRoomBack) {
     }
     for (const Region& region : taken) packer.giveBack(region);
     EXPECT_TRUE(packer.take({256, 256}));
+}
+
+TEST(Texture, AnSvgThatWouldExhaustTheRasteriserIsRefused) {
+    const auto read = [](const std::string& size, const std::string& line) {
+        return rasteriseSvg("<svg " + size + "><path stroke='#1e9999' " + line + "/></svg>").has_value();
+    };
+    EXPECT_TRUE(read("width='8' height='8px'", "d='M0 0L8 8' stroke-dasharray='2 0.5'"));
+    EXPECT_FALSE(read("width='20000' height='20000'", ""));
+    EXPECT_FALSE(read("", "d='M0 0L20000 20000'"));
+    EXPECT_FALSE(read("width='8' height='8'", "d='M0 0L1e9 8' stroke-dasharray='2'"));
+    EXPECT_FALSE(read("width='8' height='8'", "d='M0 0L8 8' stroke-dasharray='1e-30'"));
 }
 
 }  // namespace

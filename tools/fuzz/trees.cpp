@@ -9,7 +9,9 @@
 #include "mutations.h"
 #include "platform/content/content.h"
 #include "platform/core/files.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/renderer.h"
+#include "platform/input/input.h"
 #include "platform/scene/codec.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
@@ -39,7 +41,13 @@ void stageTemplate(Engine& game, const Template& source) {
     game.scene().spawn(game.content().get("crate"), Vec2(0.5F, 6), 0, world);
 }
 
-void pressFire(Engine& game) {
+/// Drags a finger through the middle of the screen, and works all that the action button can work.
+void poke(Engine& game) {
+    const Vec2 middle = Vec2(game.graphics().screenSize()) / 2.F;
+    for (const Input::Stroke stroke : {Input::Stroke::Down, Input::Stroke::Move, Input::Stroke::Up}) {
+        game.input().sendTouch(0, stroke, stroke == Input::Stroke::Down ? middle : middle * 1.2F);
+        play(game, 3);
+    }
     for (const auto& marker : game.scene().all<OBJECTS>()) marker->object().send("One");
 }
 
@@ -136,7 +144,7 @@ Trial treeTrial(const std::string& folder) {
             return;
         }
         play(*game, 40);
-        pressFire(*game);
+        poke(*game);
         play(*game, 20);
         drawOnceIn(3, *game, random);
     };
@@ -178,7 +186,7 @@ Trial fieldTrial(const std::string& folder) {
             return &copy->typeInfo() != &type || copy->object().name != sample.object().name;
         });
         if (!copies.empty()) callMethods(*copies.front(), random);
-        pressFire(*game);
+        poke(*game);
         play(*game, 30);
         const bool shows = dynamic_cast<const Renderer*>(&sample) || dynamic_cast<const Element*>(&sample);
         drawOnceIn(shows ? 1 : 4, *game, random);

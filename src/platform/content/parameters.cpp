@@ -1,6 +1,21 @@
 #include "platform/content/parameters.h"
 
 namespace kb {
+namespace {
+
+// Parameters made of parameters can make a few lines stand for more than memory holds.
+constexpr std::size_t bulkiestParameter = 50'000;
+
+/// Values and letters.
+std::size_t bulkOf(const Value& value) {
+    if (value.is(Value::Kind::Text)) return 1 + value.text().size();
+    if (!value.is(Value::Kind::List) && !value.is(Value::Kind::Map)) return 1;
+    std::size_t bulk = 1;
+    for (const Value& part : value.is(Value::Kind::List) ? value.items() : value.entries()) bulk += bulkOf(part);
+    return bulk;
+}
+
+}  // namespace
 
 Parameters::Parameters(const Value& given, Parameters* inherited) : inherited_(inherited) {
     for (const Value& entry : given.entries()) values_[entry.key()] = {entry, false};
@@ -29,6 +44,7 @@ const Value* Parameters::find(const std::string& name) {
 const Value& Parameters::at(const std::string& name, const Value& where) {
     const Value* found = find(name);
     if (!found) where.fail("expected a value for $" + name + " in `with` or `params`");
+    if (bulkOf(*found) > bulkiestParameter) where.fail("$" + name + " stands for too much");
     return *found;
 }
 

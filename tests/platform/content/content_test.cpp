@@ -61,6 +61,7 @@ TEST(Content, AMistakeIsReportedWithItsFileAndLine) {
         {"TileMap: {patches: [{rows: [ab]}], kinds: [{symbol: a}]}", "no kind of tile has the symbol \"b\""},
         {"TileMap: {patches: [{tile: ., rect: [0, 0, 30000, 30000]}]}", "at most a million cells"},
         {"ParticleSystem: {burst: 2000000000}", "expected a number from 0 to 10000"},
+        {"params: {a: " + std::string(30000, 'x') + ", b: [$a, $a], c: [$b, $b]}", "$b stands for too much"},
         {"Probe: {number: $size}", "expected a value for $size"},
         {"SpriteRenderer: {sprite: unpainted}", "expected the name of a file in assets/art"},
         {"layer: nowhere", "expected a layer"},

@@ -103,6 +103,7 @@ void stats(Call& call) {
                   .set("particles", encode(engine.graphics().particleCount()))
                   .set("draw_calls", encode(engine.graphics().drawCalls()))
                   .set("voices", encode(engine.audio().voicesInUse()))
+                  .set("pitch", encode(engine.audio().worldPitch()))
                   .set("missing_references", encode(engine.scene().missingReferences())));
     lua_pushinteger(call.lua, static_cast<lua_Integer>(engine.physics().hash()));  // Too long for a `Value`.
     lua_setfield(call.lua, -2, "hash");

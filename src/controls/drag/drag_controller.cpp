@@ -40,10 +40,13 @@ void DragController::aim(const Body& body, Vec2 point) {
     if (const auto relay = body.get<ikicontoler>()) relay->OnUp(point);
 }
 
+bool DragController::immovable(const Body& body) const {
+    return clock().scale == 0 || body.type() == BodyType::Static;
+}
+
 void DragController::assist(Body& body, Vec2 point, const Ref<Object>& handle, const Ref<ADMOBMANAGER>& adState) const {
     if (const auto marker = body.get<OBJECTS>(); marker && marker->rotion) body.moveRotation(handle->angle());
-    const bool immovable = clock().scale == 0 || body.type() == BodyType::Static;
-    if (immovable && !adState->ads) body.object().setPosition3({point, 0});
+    if (immovable(body) && !adState->ads) body.object().setPosition3({point, 0});
 }
 
 }  // namespace kb

@@ -31,8 +31,10 @@ protected:
 
     /// Hands the finger's point to the body's inverse kinematics, if it has any.
     static void aim(const Body& body, Vec2 point);
-    /// Does what the joint cannot: turns a body that asks for it to the handle's angle, and carries one that is frozen,
-    /// or stopped with the clock, straight to the point.
+    /// Frozen, or stopped with the clock: physics will not move it.
+    bool immovable(const Body& body) const;
+    /// Does what the joint cannot: turns a body that asks for it to the handle's angle, and carries an immovable one
+    /// straight to the point.
     void assist(Body& body, Vec2 point, const Ref<Object>& handle, const Ref<ADMOBMANAGER>& adState) const;
 };
 

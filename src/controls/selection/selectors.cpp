@@ -14,6 +14,7 @@ namespace kb {
 namespace {
 
 constexpr float tapRadius = 0.1F;
+constexpr float tapSlack = 40;  // Pixels.
 
 /// The object itself if it is marked as selectable, else the last marked one below it, else the outermost above it.
 Ref<Object> selectableAt(Object& touched) {
@@ -23,10 +24,10 @@ Ref<Object> selectableAt(Object& touched) {
     return markers.empty() ? nullptr : &markers.back()->object();
 }
 
-/// The nearest collider, looking through fixed trigger areas such as pools.
+/// The nearest collider, looking through trigger areas without a body of their own, such as pools and connectors.
 Ref<Collider> thingNear(Physics& physics, Vec2 point, float radius) {
     for (const Ref<Collider>& collider : physics.overlapCircleAll(point, radius)) {
-        if (!collider->trigger() || collider->body()) return collider;
+        if (!collider->trigger() || collider->get<Body>()) return collider;
     }
     return {};
 }
@@ -55,7 +56,9 @@ void selictbutosn::onFrame() {
     const auto hit = thingNear(physics(), camera().toWorld(touch.position), tapRadius);
     if (hit && hit->get<Body>()) selectobect = selectableAt(hit->object());
 
-    if (!touch.ended()) return;
+    if (touch.began()) pressPoint_ = touch.position;
+    // Game time may be slow or stopped, so the gap alone would take the end of a drag for a tap.
+    if (!touch.ended() || distance(touch.position, pressPoint_) > tapSlack) return;
     const float gap = clock().time - std::exchange(lastTapTime, clock().time);
     if (gap < maxTimeBetweenTaps && selectobect) pup();
 }

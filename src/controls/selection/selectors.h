@@ -23,6 +23,8 @@ public:
 
 private:
     void onFrame() override;
+
+    Vec2 pressPoint_{0};  ///< Where the touch began, in pixels.
 };
 
 /// Selects what is pressed, without opening the popup.

@@ -1,5 +1,6 @@
 #include "controls/workshop/components.h"
 
+#include "controls/workshop/cues.h"
 #include "controls/workshop/exhibit.h"
 #include "platform/scene/registry.h"
 
@@ -7,7 +8,7 @@ namespace kb {
 
 void addWorkshopComponents(Registry& registry) {
     registry.add<Exhibit>("Exhibit");
-    registry.add<Tour>("Tour");
+    registry.add<Tour>("Tour").add<Cues>("Cues");
 }
 
 }  // namespace kb

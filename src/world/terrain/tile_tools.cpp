@@ -1,6 +1,7 @@
 #include "world/terrain/tile_tools.h"
 
 #include "bodies/shared/world_holders.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/input/input.h"
@@ -10,17 +11,26 @@
 #include "world/terrain/terrain.h"
 
 namespace kb {
+namespace {
+
+void playStroke(const Component& tool) {
+    if (const auto sound = tool.get<AudioSource>()) sound->play();
+}
+
+}  // namespace
 
 void YYYY::describe(Type<YYYY>& type) {
     type.field("layer", &YYYY::layer);
 }
 
 void YYYY::onFrame() {
-    if (!input().primary().held) return;
+    if (!input().primary().held || engine().ui().isPointerOver()) return;
     const Vec2 point = camera().pointer();
     const auto collider = physics().overlapPoint(point, layer);
-    if (!collider) return;
-    if (const auto terrain = collider->get<tilemapexp>()) terrain->tile(point);
+    const auto terrain = collider ? collider->get<tilemapexp>() : nullptr;
+    if (!terrain) return;
+    terrain->tile(point);
+    playStroke(*this);
 }
 
 void drowtiles::describe(Type<drowtiles>& type) {
@@ -35,7 +45,10 @@ void drowtiles::onFrame() {
     const auto touches = input().touches();
     if (touches.empty() || engine().ui().isOver(touches.front().finger)) return;
     if (world_->drag || !input().primary().held) return;
-    _tilemap->setTile(_tilemap->cellAt(camera().pointer()), _tile);
+    const Int2 cell = _tilemap->cellAt(camera().pointer());
+    if (_tilemap->tile(cell) == _tile) return;
+    _tilemap->setTile(cell, _tile);
+    playStroke(*this);
 }
 
 void randomgen::describe(Type<randomgen>& type) {

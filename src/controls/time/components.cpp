@@ -1,0 +1,12 @@
+#include "controls/time/components.h"
+
+#include "controls/time/time_controls.h"
+#include "platform/scene/registry.h"
+
+namespace kb {
+
+void addTimeComponents(Registry& registry) {
+    registry.add<SLOWMOTION>("SLOWMOTION").add<lowmotiongames>("lowmotiongames");
+}
+
+}  // namespace kb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kb {
+
+class Registry;
+
+void addTimeComponents(Registry& registry);
+
+}  // namespace kb

@@ -1,0 +1,54 @@
+#include "controls/time/time_controls.h"
+
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "platform/scene/type.h"
+#include "platform/ui/controls.h"
+
+namespace kb {
+
+void SLOWMOTION::describe(Type<SLOWMOTION>& type) {
+    using T = SLOWMOTION;
+    type.field("slf", &T::slf).field("_l", &T::_l).field("source", &T::source).field("resumed", &T::resumed);
+    type.method("shengv", &T::shengv).method("slow", &T::slow).method("stop", &T::stop).method("realtim", &T::realtim);
+}
+
+void SLOWMOTION::shengv() {
+    slf = _l->value();
+    log().info(slf);
+}
+
+void SLOWMOTION::onFrame() {
+    if (clock().scale != 1 || applied_ == 1) return;
+    realtim();
+    resumed.raise();
+}
+
+void SLOWMOTION::apply(float scale) {
+    clock().scale = applied_ = scale;
+    source->setFloat("_pa", scale);
+}
+
+void lowmotiongames::describe(Type<lowmotiongames>& type) {
+    using T = lowmotiongames;
+    type.field("slowMotionFactor", &T::slowMotionFactor).field("transitionTime", &T::transitionTime);
+    type.method("setSlowing", &T::setSlowing);
+}
+
+void lowmotiongames::setSlowing(bool slowing) {
+    if (std::exchange(isSlowingDown, slowing) != slowing) transitionTimer = 0;
+}
+
+void lowmotiongames::onStart() {
+    originalTimeScale = clock().scale;
+}
+
+void lowmotiongames::onFrame() {
+    if (input().key("S").down) setSlowing(true);
+    if (input().key("R").down) setSlowing(false);
+    const float progress = transitionTimer < transitionTime ? transitionTimer / transitionTime : 1;
+    clock().scale = lerp(originalTimeScale, slowMotionFactor, isSlowingDown ? progress : 1 - progress);
+    transitionTimer += clock().unscaledDelta;
+}
+
+}  // namespace kb

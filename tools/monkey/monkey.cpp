@@ -65,7 +65,7 @@ void Monkey::makeGesture() {
         {"mouse", &Monkey::useMouse, 2},
         {"key", &Monkey::useKey, 2},
         {"watch", &Monkey::watch, 2 * sandbox},
-        {"clear", &Monkey::clearWorld, inspector_.addedBodies() > options_.mostBodies ? urgent : 0},
+        {"clear", &Monkey::clearWorld, inspector_.addedBodies() > options_.mostBodies ? urgent : sandbox},
         {"start time", &Monkey::startTime, record_.frames > timeRanAt_ + longestPause ? urgent : 0},
         {"leave", &Monkey::leave, wantsToLeave() ? urgent : 0},
     };

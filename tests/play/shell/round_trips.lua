@@ -11,6 +11,7 @@ end
 local routes = {
     { "play_button", "WorldScene", "menu_button", "MenuScene" },
     { "workshop_button", "Workshop", "menu_button", "MenuScene" },
+    { "skin_editor_button", "SkinEditor", "back_button", "WorldScene", "menu_button", "MenuScene" },
 }
 
 local function census()

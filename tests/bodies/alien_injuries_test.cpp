@@ -76,6 +76,16 @@ TEST(AlienInjuries, APartBurstsOnceHoweverManyThingsStrikeItAndIsSkippedAfterwar
     EXPECT_EQ(victim.game.scene().missingReferences(), 0);
 }
 
+TEST(AlienInjuries, AnImmortalThatStaysCrushedShedsOnlyAFewPieces) {
+    FallingAlien victim;
+    victim.alien->super = true;
+    for (int step = 0; step < 40; ++step) {
+        victim.strikeHead(20, Hooks::contactStay);
+        victim.game.steps(1);
+    }
+    EXPECT_EQ(victim.count("flesh_pieces"), 2);
+}
+
 TEST(AlienInjuries, ATornHingeWoundsBothSidesAndKills) {
     FallingAlien victim;
     const auto texels = [&](std::string_view name) {

@@ -40,6 +40,9 @@ void Inspector::checkFrame() {
             fault(*object, "has a pose that is not finite");
     }
     record_.mostBodies = std::max(record_.mostBodies, engine_.physics().bodyCount());
+    // Fingers cannot add so many before the monkey clears the world.
+    constexpr int flood = 1000;
+    if (addedBodies() > flood) record_.addFault("something floods the world with bodies");
     readLog();
 }
 

@@ -12,7 +12,7 @@ class Inspector {
 public:
     Inspector(Engine& engine, Record& record) : engine_(engine), record_(record) {}
 
-    /// Numbers that are not finite, logged errors and missing references.
+    /// Numbers that are not finite, a flood of bodies, logged errors and missing references.
     void checkFrame();
 
     void beforeGesture();

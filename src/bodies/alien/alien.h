@@ -18,12 +18,13 @@ public:
     float up_targ = 5;  ///< Health, and the height of the head above the feet in units.
     float HP = 15;      ///< A second health, which only heavy bullets lower.
     bool live = true;
-    bool super = false;    ///< Immortal: it loses no health, never bursts, and heals.
-    bool titen = false;    ///< A titan, which light weapons do not hurt.
-    bool stylbody = true;  ///< No joint is torn yet.
-    bool catsh = false;    ///< A finger holds it.
-    bool standing = true;  ///< It keeps its balance.
-    bool ground = false;   ///< It last found something to stand on.
+    bool super = false;             ///< Immortal: it loses no health, never bursts, and heals.
+    bool titen = false;             ///< A titan, which light weapons do not hurt.
+    bool stylbody = true;           ///< No joint is torn yet.
+    bool catsh = false;             ///< A finger holds it.
+    bool standing = true;           ///< It keeps its balance.
+    bool ground = false;            ///< It last found something to stand on.
+    float lastCrushed = -infinity;  ///< When it last shed pieces as an immortal.
 
     // Its parts.
     std::vector<Ref<AlineParts>> _alinpart;

@@ -11,7 +11,7 @@ namespace {
 constexpr int bruiseSize = 12, tearSize = 10, stumpSize = 8, immortalBurstSize = 6;
 // Scales of the splash of a burst.
 constexpr Vec3 slamSplash{7, 7, 0}, crushSplash{9, 9, 0};
-constexpr float secondsToHeal = 8;
+constexpr float secondsToHeal = 8, secondsBetweenCrushes = 0.5F;
 
 }  // namespace
 
@@ -117,6 +117,8 @@ void AlineParts::onContactBegin(const Contact& contact) {
 
 void AlineParts::onContactStay(const Contact& contact) {
     if (contact.impulse() <= powr.y || doomed()) return;
+    // An immortal part outlasts the crush, and would shed pieces in every step of it.
+    if (_alin->super && !clock().claim(_alin->lastCrushed, secondsBetweenCrushes)) return;
     if (const Ref<Object> splash = splashOn(contact.other)) splash->setLocalScale(crushSplash);
     spawn(expart, position());
     cinterdmge(contact.point());

@@ -97,7 +97,7 @@ void Engine::frame(float realSeconds) {
 
     graphics_->update();
     audio_->update();
-    graphics_->draw();
+    if (options.window) graphics_->draw();
     scheduler.resume(Wait::Kind::EndOfFrame);
     scene_->destroyDoomed();
 

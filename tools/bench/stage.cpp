@@ -1,9 +1,11 @@
 #include "stage.h"
 
-#include <chrono>
+#include "summary.h"
 
 #include "app/game.h"
+#include "bodies/shared/world_holders.h"
 #include "platform/content/content.h"
+#include "platform/core/thread_time.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/physics/physics.h"
@@ -11,14 +13,27 @@
 #include "platform/scene/scene.h"
 
 namespace kb {
+namespace {
 
-Stage::Stage(const std::string& sceneName) : Engine({}, gameComponents()) {
-    if (!loadScene(sceneName)) throw std::runtime_error("unknown scene \"" + sceneName + '"');
+constexpr float groundLevel = 300, dropHeight = 3.3F;
+constexpr int elbowRoom = 4;
+
+}  // namespace
+
+const std::vector<std::string>& mixedCreatures() {
+    static const std::vector<std::string> kinds{"alien",       "ragdoll",        "human",  "alien_grub",
+                                                "yeti",        "ragdoll_knight", "cactus", "human_runner",
+                                                "alien_robot", "boiler_bot"};
+    return kinds;
+}
+
+Stage::Stage(EngineOptions chosen) : Engine(std::move(chosen), gameComponents()) {
+    loadScene("WorldScene");
     frame(clock.step);
 }
 
-Ref<Object> Stage::spawn(const std::string& name, Vec2 position) {
-    return scene().spawn(content().get(name), position, 0, scene().find("world"));
+Ref<Object> Stage::spawn(const std::string& name, Vec2 position, float angle) {
+    return scene().spawn(content().get(name), position, angle, scene().find("world"));
 }
 
 std::vector<Ref<Object>> Stage::spawnGrid(const std::string& name, int count, int columns, Vec2 base, Vec2 spacing) {
@@ -28,11 +43,24 @@ std::vector<Ref<Object>> Stage::spawnGrid(const std::string& name, int count, in
     return spawned;
 }
 
-Vec2 Stage::addFloor(float width) {
-    const Vec2 surface(0, 300);
-    const Template floor = content().parse("{layer: terrain, BoxCollider: {offset: [0, -2]}}", "floor");
-    scene().spawn(floor, surface)->get<BoxCollider>()->setSize({width, 4});
+std::vector<Ref<Object>> Stage::lineUp(const std::vector<std::string>& kinds, int count) {
+    const Vec2 first = addGround((count + 10) * elbowRoom) + Vec2((1 - count) * elbowRoom / 2, dropHeight);
+    std::vector<Ref<Object>> spawned;
+    for (int i = 0; i < count; ++i) spawned.push_back(spawn(kinds[i % kinds.size()], first + Vec2(i * elbowRoom, 0)));
+    return spawned;
+}
+
+Vec2 Stage::addGround(int width) {
+    const Vec2 surface(0, groundLevel);
+    if (scene().find("ground")) return surface;
+    const std::string cells = std::to_string(-width) + ", -60, " + std::to_string(2 * width) + ", 60";
+    const std::string yaml = "{extends: earth_tiles, TileMap: {patches: [{tile: s, rect: [" + cells + "]}]}}";
+    scene().spawn(content().parse(yaml, "ground"), surface);
     return surface;
+}
+
+void Stage::clear() {
+    scene().find("world")->get<destroytrach>()->delt();
 }
 
 void Stage::settle(float duration) {
@@ -40,28 +68,34 @@ void Stage::settle(float duration) {
 }
 
 void Stage::measure(benchmark::State& state, const std::function<void()>& eachFrame) {
-    using Stopwatch = std::chrono::steady_clock;
     std::vector<double> times;
     times.reserve(state.max_iterations);
     const double solverBefore = physics().solverSeconds();
     while (state.KeepRunning()) {
-        const auto start = Stopwatch::now();
+        const double start = threadSeconds();
         if (eachFrame) eachFrame();
         frame(clock.step);
-        times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+        times.push_back((threadSeconds() - start) * 1000);
     }
-    std::sort(times.begin(), times.end());
-    state.counters["solver"] = (physics().solverSeconds() - solverBefore) * 1000 / times.size();
-    state.counters["median"] = times[times.size() / 2];
-    state.counters["p99"] = times[times.size() * 99 / 100];
+    state.counters["solver"] = (physics().solverSeconds() - solverBefore) * 1000 / static_cast<double>(times.size());
+    state.counters["median"] = percentile(times, 0.5);
+    state.counters["p99"] = percentile(times, 0.99);
+    state.counters["worst"] = std::ranges::max(times);
 }
 
-void Stage::countDrawCalls(benchmark::State& state, const Bounds& area) {
+void Stage::show(const Bounds& area) {
     Camera& camera = *graphics().mainCamera();
     const Vec2 screen = graphics().screenSize();
     camera.object().setPosition(area.center());
     camera.size = std::max(area.size().y, area.size().x * screen.y / screen.x) / 2;
-    graphics().screenshot();
+}
+
+void Stage::countDrawCalls(benchmark::State& state) {
+    Bounds area{Vec2(infinity), Vec2(-infinity)};
+    for (const auto& thing : scene().find("world")->children())
+        area = {glm::min(area.min, thing->position() - dropHeight), glm::max(area.max, thing->position() + dropHeight)};
+    show(area);
+    graphics().draw();
     state.counters["draw_calls"] = graphics().drawCalls();
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace kb {
 
-/// Something that a scene measured: one of its counters, or its "time" for one iteration in milliseconds.
+/// Something that a scene measured: one of its counters, or the processor "time" of one iteration in milliseconds.
 struct Figure {
-    std::string scene;  ///< The function's name, followed by "/argument" if it takes one.
+    std::string scene;
     std::string counter = "time";
 };
 
@@ -19,7 +24,26 @@ struct Row {
     std::optional<double> bar;   ///< The most that it should come to.
 };
 
-/// Returns true, so that a file can add its rows as it registers its scenes: by initialising a constant.
-bool addRows(std::initializer_list<Row> rows);
+/// Prints each scene as it runs, and at the end the rows whose scenes have run.
+class Summary final : public benchmark::ConsoleReporter {
+public:
+    Summary() : ConsoleReporter(OO_None) {}
+
+    /// Scenes run in the order they are added, each for so many iterations.
+    static void addScene(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& scene);
+    void addRow(Row row) { rows_.push_back(std::move(row)); }
+
+private:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+    /// The median, if the scene was repeated; none if it has not run.
+    std::optional<double> valueOf(const Figure& figure) const;
+
+    std::vector<Row> rows_;
+    std::map<std::string, std::map<std::string, std::vector<double>>> figures_;  ///< By scene, then by counter.
+};
+
+/// The value that so large a share of the values stays below.
+double percentile(std::vector<double> values, double share);
 
 }  // namespace kb

@@ -46,7 +46,6 @@ void Graphics::update() {
 }
 
 void Graphics::draw() {
-    if (!engine_.options.window) return;
     render();
     display_->present();
 }

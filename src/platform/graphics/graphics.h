@@ -22,7 +22,7 @@ public:
 
     /// Moves particles, trails and shakes on by the frame's time, whether or not anything is drawn.
     void update();
-    /// Draws the world and then the interface, if there is a window.
+    /// Draws the world and then the interface; without a window, where nobody sees it.
     void draw();
     /// Draws the same now and returns the pixels.
     TexturePtr screenshot();

@@ -60,7 +60,7 @@ public:
     int jointCount() const;
     /// Of the poses of all bodies.
     std::uint64_t hash() const;
-    /// Real time spent so far inside the solver library's own step.
+    /// Processor time spent so far inside the solver library's own step.
     double solverSeconds() const;
 
     Simulation& simulation() const { return *simulation_; }  ///< For bodies, colliders and joints.

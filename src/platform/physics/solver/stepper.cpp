@@ -1,6 +1,6 @@
 #include "platform/physics/solver/stepper.h"
 
-#include <chrono>
+#include "platform/core/thread_time.h"
 
 namespace kb {
 namespace {
@@ -20,9 +20,9 @@ template struct FastImpacts<&b2World::SolveTOI>;
 
 template <class Work>
 void Stepper::timed(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     work();
-    solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    solverSeconds_ += threadSeconds() - start;
 }
 
 // Static bodies are spoilt along with the rest, and only a change of type resets their velocity.

@@ -13,7 +13,7 @@ public:
     /// Returns the bodies on which the solver diverged. They are at rest where they were before the step.
     const std::vector<b2Body*>& step(b2World& world, float seconds);
 
-    /// Real time spent so far inside Box2D.
+    /// Processor time spent so far inside Box2D, its calls to the contact filter and listener included.
     double solverSeconds() const { return solverSeconds_; }
 
 private:

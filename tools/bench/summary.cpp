@@ -1,0 +1,48 @@
+#include "summary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace kb {
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(static_cast<double>(values.size()) * share));
+}
+
+void Summary::addScene(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& scene) {
+    benchmark::RegisterBenchmark(name.c_str(), scene)->Iterations(iterations)->Unit(benchmark::kMillisecond);
+}
+
+void Summary::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration) continue;
+        auto& figures = figures_[run.run_name.function_name];
+        figures["time"].push_back(run.GetAdjustedCPUTime());
+        for (const auto& [name, counter] : run.counters) figures[name].push_back(counter.value);
+    }
+}
+
+void Summary::Finalize() {
+    std::printf("\n%-76s %10s %6s\n", "", "measured", "bar");
+    for (const Row& row : rows_) {
+        const std::optional<double> figure = valueOf(row.figure), over = row.over ? valueOf(*row.over) : 1;
+        if (!figure || !over) continue;
+        const double value = *figure / *over;
+        std::printf("%-76s %10.2f", row.label.c_str(), value);
+        if (row.bar) std::printf(" %6g  %s", *row.bar, value <= *row.bar ? "met" : "MISSED");
+        std::printf("\n");
+    }
+    std::printf("* Which includes its calls to the game's contact filter and listener.\n");
+}
+
+std::optional<double> Summary::valueOf(const Figure& figure) const {
+    if (!figures_.contains(figure.scene)) return std::nullopt;
+    const auto& figures = figures_.at(figure.scene);
+    if (!figures.contains(figure.counter)) throw std::runtime_error(figure.scene + " has no " + figure.counter);
+    return percentile(figures.at(figure.counter), 0.5);
+}
+
+}  // namespace kb

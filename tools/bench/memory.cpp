@@ -45,11 +45,11 @@ void spawnAndClear(benchmark::State& state) {
     state.counters["heap_growth"] = heap.back() / heap[warmRound];
 }
 
-/// What thirty add to the heap, their pictures included. Each part of a human has a copy of the whole skin sheet.
+/// What thirty add to the heap. Each part of a human has a copy of the whole skin sheet.
 void weighThirty(benchmark::State& state, const std::string& kind) {
     Stage stage;
     stage.addGround(160);
-    stage.settle(0.1F);
+    stage.settle(5);
     const double before = heapMegabytes();
     stage.lineUp({kind}, 30);
     stage.measure(state);

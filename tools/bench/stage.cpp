@@ -8,6 +8,7 @@
 #include "platform/core/thread_time.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/picture_loader.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
@@ -27,7 +28,8 @@ const std::vector<std::string>& mixedCreatures() {
     return kinds;
 }
 
-Stage::Stage(EngineOptions chosen) : Engine(std::move(chosen), gameComponents()) {
+Stage::Stage() : Engine({}, gameComponents()) {
+    shared<PictureLoader>().startThreads();
     loadScene("WorldScene");
     frame(clock.step);
 }
@@ -64,6 +66,7 @@ void Stage::clear() {
 }
 
 void Stage::settle(float duration) {
+    shared<PictureLoader>().catchUp();
     for (long steps = std::lround(duration / clock.step); steps > 0; --steps) frame(clock.step);
 }
 

@@ -9,7 +9,7 @@ namespace kb {
 /// The real game in its world, without a window, for a benchmark to fill and time.
 class Stage : public Engine {
 public:
-    explicit Stage(EngineOptions chosen = {});
+    Stage();
 
     /// Under "world", as the player's things are.
     Ref<Object> spawn(const std::string& name, Vec2 position, float angle = 0);
@@ -21,7 +21,7 @@ public:
     Vec2 addGround(int width);
     /// As the player's two clear buttons do.
     void clear();
-    /// Runs the game untimed.
+    /// Runs the game untimed, and lets the pictures be decoded, as they are within seconds of the start.
     void settle(float duration);
 
     /// Times one frame, of exactly one physics step, for each of the benchmark's iterations. Leaves the counters

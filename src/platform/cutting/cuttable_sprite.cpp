@@ -1,5 +1,6 @@
 #include "platform/cutting/cuttable_sprite.h"
 
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
@@ -22,10 +23,11 @@ std::vector<Texel> texelsOf(const Sprite& sprite, Region area) {
 }
 
 /// The shape's alpha at a point of the unit square round the origin.
-float coverAt(const Texture& shape, Vec2 point) {
+float coverAt(Bitmap& shape, const Region& window, Vec2 point) {
     if (!(std::abs(point.x) < 0.5F && std::abs(point.y) < 0.5F)) return 0;
-    const Int2 texel = (point + 0.5F) * Vec2(shape.width(), shape.height());
-    return shape.get(texel.x, texel.y).color().a;
+    const Int2 size(window.w, window.h);
+    const Int2 texel = glm::min(Int2((point + 0.5F) * Vec2(size)), size - 1);
+    return shape.row(window.y + texel.y)[window.x + texel.x].color().a;
 }
 
 std::uint8_t stepToward(std::uint8_t from, std::uint8_t to, int step) {
@@ -56,10 +58,13 @@ void CuttableSprite::paint(const Stamp& stamp) {
     std::vector<Texel> texels = texelsOf(sprite, area);
     const std::vector<Texel> uncut = texelsOf(original(), area);
     bool changed = false;
+    const Region window = stamp.shape->window();
+    Bitmap& shape = *stamp.shape->bitmap();
     for (int i = 0; i < std::ssize(texels); ++i) {
+        if (uncut[i].a == 0) continue;
         const Vec2 at(i % area.w, i / area.w);
-        const float cover = coverAt(*stamp.shape, corner + across * at.x + up * at.y);
-        if (cover == 0 || uncut[i].a == 0) continue;
+        const float cover = coverAt(shape, window, corner + across * at.x + up * at.y);
+        if (cover == 0) continue;
         const Texel texel = painted(texels[i], uncut[i], stamp, cover);
         changed |= std::exchange(texels[i], texel) != texel;
     }
@@ -92,9 +97,9 @@ Sprite CuttableSprite::original() const {
 float CuttableSprite::lostShare() const {
     if (!damaged()) return 0;
     const auto opacity = [](const Sprite& sprite) {
-        float sum = 0;
+        std::int64_t sum = 0;
         for (const Texel& texel : sprite.texture->read(sprite.region())) sum += texel.a;
-        return sum;
+        return static_cast<float>(sum);
     };
     return 1 - opacity(renderer().sprite) / opacity(original_);
 }

@@ -1,8 +1,5 @@
 #include "platform/graphics/bitmap.h"
 
-#include "platform/core/files.h"
-#include "platform/graphics/picture_formats.h"
-
 namespace kb {
 namespace {
 
@@ -25,10 +22,11 @@ Region overlapOf(Region a, Region b) {
 
 Region Bitmap::region() {
     if (texels_.empty()) {
-        const std::string bytes = readFile(path_).value_or("");
-        std::optional<Bitmap> decoded = path_.ends_with(".svg") ? rasteriseSvg(bytes) : readPng(bytes);
+        Bitmap* decoded = pending_.get().get();
         if (!decoded) name_.fail("cannot read the picture " + path_);
-        *this = std::move(*decoded);
+        size_ = decoded->size_;
+        texels_ = std::move(decoded->texels_);
+        pending_ = {};
     }
     return {0, 0, size_.x, size_.y};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,13 @@ Region overlapOf(Region a, Region b);
 /// The texels behind one or more textures, bottom row first, and a note of what has changed in them.
 class Bitmap {
 public:
+    /// The decoding of a file, which gives null when it holds no picture.
+    using Pending = std::shared_future<std::unique_ptr<Bitmap>>;
+
     Bitmap(Int2 size, std::vector<Texel> texels) : size_(size), texels_(std::move(texels)) {}
-    /// Of an SVG or PNG file, which is not read yet. `name` is where content asked for it.
-    Bitmap(std::string path, Value name) : path_(std::move(path)), name_(std::move(name)) {}
+    /// Of an SVG or PNG file, which may not be read yet. `name` is where content asked for it.
+    Bitmap(Pending pending, std::string path, Value name)
+        : pending_(std::move(pending)), path_(std::move(path)), name_(std::move(name)) {}
 
     /// Reads the file if that is still to do, and throws a `ContentError` when it holds no picture.
     Region region();
@@ -30,6 +36,7 @@ public:
     Region changesSince(std::uint64_t revision);
 
 private:
+    Pending pending_;
     std::string path_;
     Value name_;
     Int2 size_{0};

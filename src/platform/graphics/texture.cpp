@@ -1,8 +1,11 @@
 #include "platform/graphics/texture.h"
 
+#include <cstring>
+
 #include "platform/content/content.h"
 #include "platform/engine.h"
 #include "platform/graphics/picture_formats.h"
+#include "platform/graphics/picture_loader.h"
 #include "platform/scene/type_info.h"
 
 namespace kb {
@@ -78,10 +81,10 @@ void Texture::set(int x, int y, Texel texel) {
 std::vector<Texel> Texture::read(Region region) const {
     std::vector<Texel> texels;
     if (!contains(region)) return texels;
-    texels.reserve(static_cast<std::size_t>(region.w) * region.h);
+    texels.resize(static_cast<std::size_t>(region.w) * region.h);
     for (int y = 0; y < region.h; ++y) {
         const Texel* first = bitmap_->row(window_.y + region.y + y) + window_.x + region.x;
-        texels.insert(texels.end(), first, first + region.w);
+        std::memcpy(&texels[static_cast<std::size_t>(y) * region.w], first, region.w * sizeof(Texel));
     }
     return texels;
 }
@@ -120,8 +123,10 @@ void PlainCodec<TexturePtr>::read(TexturePtr& out, const Value& value, const Rea
     if (value.isNone()) return out.reset();
     Content& content = reader.engine.content();
     const std::string path = content.locate(value, "art", {".svg", ".png"});
-    out = content.cached<Texture>(
-        path, [&] { return std::make_shared<Texture>(std::make_shared<Bitmap>(path, value), Region{}, value.text()); });
+    out = content.cached<Texture>(path, [&] {
+        auto bitmap = std::make_shared<Bitmap>(reader.engine.shared<PictureLoader>().request(path), path, value);
+        return std::make_shared<Texture>(std::move(bitmap), Region{}, value.text());
+    });
 }
 
 template <>

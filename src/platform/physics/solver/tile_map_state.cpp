@@ -9,6 +9,7 @@ namespace kb {
 namespace {
 
 constexpr int side = TileMap::chunkSize;
+constexpr int districtSide = 16;  // Chunks.
 constexpr float risePerStep = 0.3F;
 const std::array<Int2, 4> facings{Int2(0, 1), Int2(1, 0), Int2(-1, 0), Int2(0, -1)};
 
@@ -69,7 +70,8 @@ void TileMapState::detach() {
 }
 
 void TileMapState::dropChunks() {
-    for (const auto& [chunk, edges] : std::exchange(chunks_, {})) simulation->world.DestroyBody(edges);
+    for (const auto& [district, body] : std::exchange(districts_, {})) simulation->world.DestroyBody(body);
+    edges_.clear();
     changed_.clear();
 }
 
@@ -104,8 +106,21 @@ void TileMapState::refresh() {
     for (Chunk chunk : std::exchange(changed_, {})) rebuild(chunk, model);
 }
 
+b2Body& TileMapState::districtOf(Chunk chunk) {
+    const Int2 district = glm::round(Vec2(chunk.first, chunk.second) / static_cast<float>(districtSide));
+    b2Body*& body = districts_[{district.x, district.y}];
+    if (!body) {
+        b2BodyDef definition;
+        definition.position = toBox(map_->cornerOf(district * districtSide * side));
+        body = simulation->world.CreateBody(&definition);
+    }
+    return *body;
+}
+
 void TileMapState::rebuild(Chunk chunk, const b2FixtureDef& model) {
-    if (auto old = chunks_.extract(chunk)) simulation->world.DestroyBody(old.mapped());
+    if (auto old = edges_.extract(chunk)) {
+        for (b2Fixture* edge : old.mapped()) edge->GetBody()->DestroyFixture(edge);
+    }
     const Int2 first = Int2(chunk.first, chunk.second) * side;
     const Vec2 corner = map_->cornerOf(first);
     if (!inReach(corner)) return;
@@ -113,26 +128,26 @@ void TileMapState::rebuild(Chunk chunk, const b2FixtureDef& model) {
     simulation->wake({corner, corner + cellSize_ * side}, model.filter.maskBits);
 
     const Cells cells(*map_, first);
-    b2BodyDef definition;
-    definition.position = toBox(corner);
-    b2Body* edges = nullptr;
+    b2Body& district = districtOf(chunk);
+    const b2Vec2 offset = toBox(corner) - district.GetPosition();
     for (Int2 out : facings) {
         const Int2 along(-out.y, out.x);
         for (int i = 0; i < side * side; ++i) {
             const Int2 cell(i % side, i / side);
             if (!cells.exposed(cell, out) || cells.exposed(cell - along, out)) continue;
-            if (!edges) edges = chunks_[chunk] = simulation->world.CreateBody(&definition);
-            const b2EdgeShape edge = edgeFrom(cells, cell, along, out, cellSize_);
+            b2EdgeShape edge = edgeFrom(cells, cell, along, out, cellSize_);
+            for (b2Vec2* vertex : {&edge.m_vertex0, &edge.m_vertex1, &edge.m_vertex2, &edge.m_vertex3})
+                *vertex += offset;
             b2FixtureDef fixture = model;
             fixture.shape = &edge;
-            edges->CreateFixture(&fixture);
+            edges_[chunk].push_back(district.CreateFixture(&fixture));
         }
     }
 }
 
 void TileMapState::forFixtures(const std::function<void(b2Fixture&)>& visit) const {
-    for (const auto& [chunk, edges] : chunks_)
-        for (b2Fixture* fixture = edges->GetFixtureList(); fixture; fixture = fixture->GetNext()) visit(*fixture);
+    for (const auto& [chunk, edges] : edges_)
+        for (b2Fixture* fixture : edges) visit(*fixture);
 }
 
 bool TileMapState::contains(Vec2 point) const {

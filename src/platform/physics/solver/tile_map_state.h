@@ -9,7 +9,7 @@ namespace kb {
 
 class TileMap;
 
-/// A tile map as Box2D sees it: one-sided edges between filled and empty cells, on a static body for each chunk. Each
+/// A tile map as Box2D sees it: one-sided edges between filled and empty cells, built a chunk at a time. Each
 /// edge knows its neighbours, so nothing catches on the seams. What lies inside is answered from the cells.
 struct TileMapState final : ColliderState {
     using ColliderState::ColliderState;
@@ -32,6 +32,7 @@ private:
 
     void cellChanged(Int2 cell);
     void rebuild(Chunk chunk, const b2FixtureDef& model);
+    b2Body& districtOf(Chunk chunk);
     void dropChunks();
 
     Ref<TileMap> map_;
@@ -39,7 +40,9 @@ private:
     float cellSize_ = 0;
     Bounds extent_{Vec2(infinity), Vec2(-infinity)};  ///< Round every chunk that it has built.
     b2FixtureDef model_;
-    std::map<Chunk, b2Body*> chunks_;
+    /// One static body for each square of many chunks, because every step visits every body.
+    std::map<Chunk, b2Body*> districts_;
+    std::map<Chunk, std::vector<b2Fixture*>> edges_;
     std::set<Chunk> changed_;
 };
 

@@ -133,7 +133,8 @@ std::string Content::locate(const Value& name, std::string_view kind,
                             std::initializer_list<std::string_view> endings) const {
     const std::string stem = folder_ + '/' + std::string(kind) + '/' + name.text();
     for (const std::string_view ending : endings) {
-        if (std::string path = stem + std::string(ending); fileExists(path)) return path;
+        const std::string path = stem + std::string(ending);
+        if (located_.contains(path) || fileExists(path)) return *located_.insert(path).first;
     }
     name.expected("the name of a file in assets/" + std::string(kind));
 }

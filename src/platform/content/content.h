@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/core/value.h"
 #include "platform/scene/object.h"
@@ -81,6 +82,7 @@ private:
     std::map<std::string, Value> documents_;              ///< By path, as are the next two.
     std::map<std::string, Ref<Object>> trees_;
     std::map<std::string, std::shared_ptr<void>> assets_;
+    mutable std::set<std::string> located_;  ///< Thousands of fields name the same few files.
     std::vector<Job> queue_;
 };
 

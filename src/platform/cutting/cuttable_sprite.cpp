@@ -16,10 +16,19 @@ Region joined(Region a, Region b) {
     return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
 }
 
-/// The texels of an area that is counted from the sprite's corner.
-std::vector<Texel> texelsOf(const Sprite& sprite, Region area) {
+/// Where in its texture an area lies that is counted from the sprite's corner.
+Region placeOf(const Sprite& sprite, Region area) {
     const Region whole = sprite.region();
-    return sprite.texture->read({whole.x + area.x, whole.y + area.y, area.w, area.h});
+    return {whole.x + area.x, whole.y + area.y, area.w, area.h};
+}
+
+std::vector<Texel> texelsOf(const Sprite& sprite, Region area) {
+    return sprite.texture->read(placeOf(sprite, area));
+}
+
+const Texel* rowOf(const Sprite& sprite, Region area, int y) {
+    const Region window = sprite.texture->window(), place = placeOf(sprite, area);
+    return sprite.texture->bitmap()->row(window.y + place.y + y) + window.x + place.x;
 }
 
 /// The shape's alpha at a point of the unit square round the origin.
@@ -55,20 +64,31 @@ void CuttableSprite::paint(const Stamp& stamp) {
     };
     const Vec2 corner = inShape(0, 0), across = inShape(1, 0) - corner, up = inShape(0, 1) - corner;
 
-    std::vector<Texel> texels = texelsOf(sprite, area);
-    const std::vector<Texel> uncut = texelsOf(original(), area);
-    bool changed = false;
+    // Shrapnel covers whole sprites and marks little of them, so nothing is copied until a texel changes.
     const Region window = stamp.shape->window();
     Bitmap& shape = *stamp.shape->bitmap();
-    for (int i = 0; i < std::ssize(texels); ++i) {
-        if (uncut[i].a == 0) continue;
-        const Vec2 at(i % area.w, i / area.w);
-        const float cover = coverAt(shape, window, corner + across * at.x + up * at.y);
-        if (cover == 0) continue;
-        const Texel texel = painted(texels[i], uncut[i], stamp, cover);
-        changed |= std::exchange(texels[i], texel) != texel;
+    const Sprite intact = original();
+    if (!intact.texture->contains(placeOf(intact, area))) return;
+    std::vector<std::pair<Int2, Texel>> changes;
+    for (int y = 0; y < area.h; ++y) {
+        const Texel *now = rowOf(sprite, area, y), *uncut = rowOf(intact, area, y);
+        const Vec2 start = corner + up * static_cast<float>(y);
+        for (int x = 0; x < area.w; ++x) {
+            if (uncut[x].a == 0) continue;
+            const float cover = coverAt(shape, window, start + across * static_cast<float>(x));
+            if (cover == 0) continue;
+            const Texel texel = painted(now[x], uncut[x], stamp, cover);
+            if (texel != now[x]) changes.emplace_back(Int2(x, y), texel);
+        }
     }
-    if (changed) write(area, texels);
+    if (changes.empty()) return;
+
+    Int2 low = changes.front().first, high = low;
+    for (const auto& [at, texel] : changes) low = glm::min(low, at), high = glm::max(high, at);
+    const Region changed{area.x + low.x, area.y + low.y, high.x - low.x + 1, high.y - low.y + 1};
+    std::vector<Texel> texels = texelsOf(sprite, changed);
+    for (const auto& [at, texel] : changes) texels[(at.y - low.y) * changed.w + at.x - low.x] = texel;
+    write(changed, texels);
 }
 
 void CuttableSprite::heal(float amount) {

@@ -1,7 +1,5 @@
 #include "platform/graphics/texture.h"
 
-#include <cstring>
-
 #include "platform/content/content.h"
 #include "platform/engine.h"
 #include "platform/graphics/picture_formats.h"
@@ -81,10 +79,10 @@ void Texture::set(int x, int y, Texel texel) {
 std::vector<Texel> Texture::read(Region region) const {
     std::vector<Texel> texels;
     if (!contains(region)) return texels;
-    texels.resize(static_cast<std::size_t>(region.w) * region.h);
+    texels.reserve(static_cast<std::size_t>(region.w) * region.h);
     for (int y = 0; y < region.h; ++y) {
         const Texel* first = bitmap_->row(window_.y + region.y + y) + window_.x + region.x;
-        std::memcpy(&texels[static_cast<std::size_t>(y) * region.w], first, region.w * sizeof(Texel));
+        texels.insert(texels.end(), first, first + region.w);
     }
     return texels;
 }

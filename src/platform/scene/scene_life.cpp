@@ -97,8 +97,10 @@ void Scene::call(const Hook<>& hook) {
     startNewComponents();
     std::vector<Ref<Component>>& list = callees_[std::countr_zero(hook.bit)];
     const std::size_t count = list.size();
+    constexpr std::size_t lead = 6;  // A large crowd does not fit the processor's cache, so fetch ahead.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + lead < count) __builtin_prefetch(list[i + lead].get());
         Component* component = list[i].get();
         if (!component) continue;
         if (!component->running_ || !component->type_->wants(hook.bit)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace kb {
@@ -31,6 +32,21 @@ public:
             visit(*member);
         }
         members_.clear();
+    }
+
+    /// Visits every member, and fetches those to come meanwhile: a large crowd does not fit the processor's cache.
+    template <class Visit>
+    void sweep(Visit&& visit) const {
+        constexpr int lead = 8, cacheLine = 64;
+        for (int i = 0; i < size(); ++i) {
+            const auto* coming = reinterpret_cast<const char*>(members_[std::min(i + lead, size() - 1)]);
+            for (std::size_t at = 0; at < sizeof(T); at += cacheLine) __builtin_prefetch(coming + at);
+            if (const auto* handle = members_[std::min(i + lead / 2, size() - 1)]->handle) {
+                for (int line = 0; line < 3; ++line)
+                    __builtin_prefetch(reinterpret_cast<const char*>(handle) + line * cacheLine);
+            }
+            visit(*members_[i]);
+        }
     }
 
     int size() const { return static_cast<int>(members_.size()); }

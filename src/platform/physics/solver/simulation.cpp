@@ -46,16 +46,17 @@ void Simulation::wake(const Bounds& area, std::uint16_t layers) {
 void Simulation::step(float seconds) {
     refresh();
     staleJoints.drain([](JointState& joint) { joint.refresh(); });
-    for (BodyState* body : bodies) body->beforeStep(seconds);
+    bodies.sweep([seconds](BodyState& body) { body.beforeStep(seconds); });
     touches.beginStep();
     const std::vector<b2Body*>& diverged = stepper_.step(world, seconds);
     stepsPerSecond_ = 1 / seconds;
-    for (BodyState* body : bodies) body->afterStep();
+    bodies.sweep([](BodyState& body) { body.afterStep(); });
     senseTriggers();
     touches.endStep();
     overloaded_.clear();
-    for (JointState* joint : joints)
-        if (joint->overloaded()) overloaded_.push_back(joint);
+    joints.sweep([this](JointState& joint) {
+        if (joint.overloaded()) overloaded_.push_back(&joint);
+    });
     if (!diverged.empty()) recover(diverged);
 
     // From here on the game's code runs. Nothing is destroyed before the end of the frame.

@@ -20,8 +20,11 @@ Region overlapOf(Region a, Region b) {
             clampedLength(y, std::min(std::int64_t{a.y} + a.h, std::int64_t{b.y} + b.h))};
 }
 
+Bitmap::Bitmap(std::shared_ptr<Bitmap> lender, Region window)
+    : size_(window.w, window.h), lender_(std::move(lender)), corner_(window.x, window.y), ownRows_(window.h) {}
+
 Region Bitmap::region() {
-    if (texels_.empty()) {
+    if (pending_.valid()) {
         Bitmap* decoded = pending_.get().get();
         if (!decoded) name_.fail("cannot read the picture " + path_);
         size_ = decoded->size_;
@@ -32,6 +35,9 @@ Region Bitmap::region() {
 }
 
 void Bitmap::noteChange(Region changed) {
+    for (int y = changed.y; lender_ && y < changed.y + changed.h; ++y) {
+        if (ownRows_[y].empty()) ownRows_[y] = std::vector(row(y), row(y) + size_.x);
+    }
     changed_ = seen_ ? changed : hullOf(changed_, changed);
     if (seen_) changedSince_ = revision_;
     seen_ = false;

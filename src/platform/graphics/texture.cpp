@@ -109,7 +109,9 @@ bool Texture::write(Int2 corner, const Texture& source, Region from) {
 
 Bitmap& Texture::edit(Region changed) {
     if (bitmap_.use_count() > 1 || window_ != bitmap_->region()) {
-        bitmap_ = std::make_shared<Bitmap>(Int2(width(), height()), read(region()));
+        // Nothing borrows from a borrower, so that copies of copies form no chain.
+        bitmap_ = bitmap_->borrows() ? std::make_shared<Bitmap>(Int2(width(), height()), read(region()))
+                                     : std::make_shared<Bitmap>(bitmap_, window());
         window_ = bitmap_->region();
     }
     bitmap_->noteChange(changed);

@@ -31,13 +31,25 @@ const Texel* rowOf(const Sprite& sprite, Region area, int y) {
     return sprite.texture->bitmap()->row(window.y + place.y + y) + window.x + place.x;
 }
 
-/// The shape's alpha at a point of the unit square round the origin.
-float coverAt(Bitmap& shape, const Region& window, Vec2 point) {
-    if (!(std::abs(point.x) < 0.5F && std::abs(point.y) < 0.5F)) return 0;
-    const Int2 size(window.w, window.h);
-    const Int2 texel = glm::min(Int2((point + 0.5F) * Vec2(size)), size - 1);
-    return shape.row(window.y + texel.y)[window.x + texel.x].color().a;
-}
+/// A stamp's shape, laid out for reading many single texels.
+class Stencil {
+public:
+    explicit Stencil(const Texture& shape) : size(shape.width(), shape.height()) {
+        const Region& window = shape.window();
+        rows_.reserve(window.h);
+        for (int y = 0; y < window.h; ++y) rows_.push_back(shape.bitmap()->row(window.y + y) + window.x);
+    }
+
+    const Vec2 size;
+
+    std::uint8_t alphaAt(Vec2 texel) const {
+        if (!(texel.x > 0 && texel.y > 0 && texel.x < size.x && texel.y < size.y)) return 0;
+        return rows_[static_cast<int>(texel.y)][static_cast<int>(texel.x)].a;
+    }
+
+private:
+    std::vector<const Texel*> rows_;
+};
 
 std::uint8_t stepToward(std::uint8_t from, std::uint8_t to, int step) {
     return static_cast<std::uint8_t>(from + std::clamp(to - from, -step, step));
@@ -58,26 +70,24 @@ void CuttableSprite::paint(const Stamp& stamp) {
     if (area.empty() || !sprite.texture->contains(whole)) return;
 
     const Vec2 origin = sprite.texelAt(Vec2(0)) - Vec2(whole.x, whole.y);
+    const Stencil shape(*stamp.shape);
     const auto inShape = [&](int x, int y) {
         const Vec2 world = object().toWorld((Vec2(area.x + x, area.y + y) + 0.5F - origin) / sprite.ppu);
-        return rotated(world - stamp.matrix.position, -stamp.matrix.angle) / stamp.matrix.size;
+        return (rotated(world - stamp.matrix.position, -stamp.matrix.angle) / stamp.matrix.size + 0.5F) * shape.size;
     };
     const Vec2 corner = inShape(0, 0), across = inShape(1, 0) - corner, up = inShape(0, 1) - corner;
 
     // Shrapnel covers whole sprites and marks little of them, so nothing is copied until a texel changes.
-    const Region window = stamp.shape->window();
-    Bitmap& shape = *stamp.shape->bitmap();
     const Sprite intact = original();
     if (!intact.texture->contains(placeOf(intact, area))) return;
     std::vector<std::pair<Int2, Texel>> changes;
     for (int y = 0; y < area.h; ++y) {
         const Texel *now = rowOf(sprite, area, y), *uncut = rowOf(intact, area, y);
-        const Vec2 start = corner + up * static_cast<float>(y);
-        for (int x = 0; x < area.w; ++x) {
-            if (uncut[x].a == 0) continue;
-            const float cover = coverAt(shape, window, start + across * static_cast<float>(x));
-            if (cover == 0) continue;
-            const Texel texel = painted(now[x], uncut[x], stamp, cover);
+        Vec2 spot = corner + up * static_cast<float>(y);
+        for (int x = 0; x < area.w; ++x, spot += across) {
+            const std::uint8_t cover = shape.alphaAt(spot);
+            if (cover == 0 || uncut[x].a == 0) continue;
+            const Texel texel = painted(now[x], uncut[x], stamp, cover / 255.F);
             if (texel != now[x]) changes.emplace_back(Int2(x, y), texel);
         }
     }

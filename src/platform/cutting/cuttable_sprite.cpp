@@ -77,28 +77,24 @@ void CuttableSprite::paint(const Stamp& stamp) {
     };
     const Vec2 corner = inShape(0, 0), across = inShape(1, 0) - corner, up = inShape(0, 1) - corner;
 
-    // Shrapnel covers whole sprites and marks little of them, so nothing is copied until a texel changes.
+    // Shrapnel covers whole sprites and marks little of them, so only rows that change are copied.
     const Sprite intact = original();
     if (!intact.texture->contains(placeOf(intact, area))) return;
-    std::vector<std::pair<Int2, Texel>> changes;
+    std::vector<Texel> row;
     for (int y = 0; y < area.h; ++y) {
         const Texel *now = rowOf(sprite, area, y), *uncut = rowOf(intact, area, y);
+        row.clear();
         Vec2 spot = corner + up * static_cast<float>(y);
         for (int x = 0; x < area.w; ++x, spot += across) {
             const std::uint8_t cover = shape.alphaAt(spot);
             if (cover == 0 || uncut[x].a == 0) continue;
             const Texel texel = painted(now[x], uncut[x], stamp, cover / 255.F);
-            if (texel != now[x]) changes.emplace_back(Int2(x, y), texel);
+            if (texel == now[x]) continue;
+            if (row.empty()) row.assign(now, now + area.w);
+            row[x] = texel;
         }
+        if (!row.empty()) write({area.x, area.y + y, area.w, 1}, row);
     }
-    if (changes.empty()) return;
-
-    Int2 low = changes.front().first, high = low;
-    for (const auto& [at, texel] : changes) low = glm::min(low, at), high = glm::max(high, at);
-    const Region changed{area.x + low.x, area.y + low.y, high.x - low.x + 1, high.y - low.y + 1};
-    std::vector<Texel> texels = texelsOf(sprite, changed);
-    for (const auto& [at, texel] : changes) texels[(at.y - low.y) * changed.w + at.x - low.x] = texel;
-    write(changed, texels);
 }
 
 void CuttableSprite::heal(float amount) {

@@ -84,10 +84,11 @@ void CuttableSprite::paint(const Stamp& stamp) {
     for (int y = 0; y < area.h; ++y) {
         const Texel *now = rowOf(sprite, area, y), *uncut = rowOf(intact, area, y);
         row.clear();
-        Vec2 spot = corner + up * static_cast<float>(y);
-        for (int x = 0; x < area.w; ++x, spot += across) {
-            const std::uint8_t cover = shape.alphaAt(spot);
-            if (cover == 0 || uncut[x].a == 0) continue;
+        const Vec2 start = corner + up * static_cast<float>(y);
+        for (int x = 0; x < area.w; ++x) {
+            if (uncut[x].a == 0) continue;
+            const std::uint8_t cover = shape.alphaAt(start + across * static_cast<float>(x));
+            if (cover == 0) continue;
             const Texel texel = painted(now[x], uncut[x], stamp, cover / 255.F);
             if (texel == now[x]) continue;
             if (row.empty()) row.assign(now, now + area.w);

@@ -34,6 +34,18 @@ function hud.switch(name, on)
     tap(switch)
 end
 
+--- The names of the drawer's entries, as `hud.entry` takes them, tab by tab.
+function hud.entries()
+    local names = {}
+    for _, tab in ipairs(hud.control("tabs"):children()) do
+        local page = hud.control(tab.name:gsub("_tab$", "_page"))
+        for _, entry in ipairs(page:child("entries"):children()) do
+            names[#names + 1] = entry.name:match("(.*)_entry")
+        end
+    end
+    return names
+end
+
 --- Brings the drawer's entry `<name>_entry` into view and returns it.
 function hud.entry(name)
     local entry = hud.control(name .. "_entry")

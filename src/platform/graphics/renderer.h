@@ -36,6 +36,7 @@ private:
     std::size_t place_ = 0;  ///< In the draw list.
 };
 
+/// Draws one sprite at its object.
 class SpriteRenderer final : public Renderer {
 public:
     Sprite sprite;

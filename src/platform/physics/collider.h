@@ -69,6 +69,7 @@ private:
     float rounding_ = 0;
 };
 
+/// A round collider.
 class CircleCollider final : public Collider {
 public:
     static void describe(Type<CircleCollider>& type);

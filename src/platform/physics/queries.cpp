@@ -32,7 +32,7 @@ void forHits(Simulation& simulation, Vec2 from, Vec2 to, LayerMask mask, Visit&&
 
     forMapsAt(simulation, from, mask, startsInside);
     const auto test = [&](const b2RayCastInput& ray, b2Fixture& fixture) {
-        if (!(fixture.GetFilterData().categoryBits & mask.bits)) return ray.maxFraction;
+        if (!sees(mask, fixture)) return ray.maxFraction;
         if (fixture.TestPoint(ray.p1)) return startsInside(colliderOf(fixture));
         b2RayCastOutput hit;
         // A ray that only leaves a surface does not hit it.

@@ -35,6 +35,12 @@ inline b2Fixture& fixtureAt(const b2BroadPhase& tree, int proxy) {
     return *static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
 }
 
+/// The usual mask also overlooks a layer that passes through the default one.
+inline bool sees(LayerMask mask, b2Fixture& fixture) {
+    if (!(fixture.GetFilterData().categoryBits & mask.bits)) return false;
+    return mask.bits != LayerMask::usual().bits || colliderOf(fixture).layersMet.has(Layer::Default);
+}
+
 /// Visits the fixtures on those layers that may reach into the area.
 template <class Visit>
 void forFixturesNear(const Simulation& simulation, const Bounds& area, LayerMask mask, Visit&& visit) {
@@ -45,7 +51,7 @@ void forFixturesNear(const Simulation& simulation, const Bounds& area, LayerMask
 
         bool QueryCallback(int proxy) {
             b2Fixture& fixture = fixtureAt(tree, proxy);
-            if (fixture.GetFilterData().categoryBits & mask.bits) visit(fixture);
+            if (sees(mask, fixture)) visit(fixture);
             return true;
         }
     } search{simulation.tree(), mask, visit};

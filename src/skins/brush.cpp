@@ -24,14 +24,15 @@ bool dabCovers(int size, int i, int j) {
 
 void newmtex::describe(Type<newmtex>& type) {
     type.field("_filte", &newmtex::_filte).field("piv", &newmtex::piv);
+    type.field("originaltextut", &newmtex::originaltextut).field("m_Texture", &newmtex::m_Texture);
 }
 
 void newmtex::onCreate() {
     Sprite& sprite = get<SpriteRenderer>()->sprite;
     if (!sprite) return;
     originaltextut = sprite.texture;
-    sprite.texture = originaltextut->copy();
-    sprite.texture->setFilter(_filte);
+    sprite.texture = m_Texture = originaltextut->copy();
+    m_Texture->setFilter(_filte);
     sprite.pivot = piv;
 }
 

@@ -14,6 +14,7 @@ public:
     Filter _filte = Filter::Smooth;
     Vec2 piv{0.5F};             ///< The sprite's new pivot.
     TexturePtr originaltextut;  ///< The unpainted texture: paint stays within its silhouette.
+    TexturePtr m_Texture;       ///< The copy, which the sprite shows.
 
     static void describe(Type<newmtex>& type);
 

@@ -20,8 +20,14 @@ void skinsmanagers::onCreate() {
     for (const TexturePtr& skin : tex) spawnUnder(part, &object())->get<partsskin>()->getskin(skin);
 }
 
+void SkinRegion::describe(Type<SkinRegion>& type) {
+    type.property("x", &SkinRegion::read<&Region::x>).property("y", &SkinRegion::read<&Region::y>);
+    type.property("w", &SkinRegion::read<&Region::w>).property("h", &SkinRegion::read<&Region::h>);
+}
+
 void partsskin::describe(Type<partsskin>& type) {
-    type.field("_sp", &partsskin::_sp).field("ch3R", &partsskin::ch3R).method("getskin", &partsskin::getskin);
+    type.base<SkinRegion>().field("_sp", &partsskin::_sp).field("ch3R", &partsskin::ch3R);
+    type.field("_skin", &partsskin::_skin).method("getskin", &partsskin::getskin);
     type.method("apply", &partsskin::apply).method("applycloths", &partsskin::applycloths);
 }
 
@@ -54,8 +60,8 @@ void partsskin::applycloths() {
 }
 
 void upgruhire::describe(Type<upgruhire>& type) {
-    type.field("_sp", &upgruhire::_sp).field("dfsp", &upgruhire::dfsp).field("pv", &upgruhire::pv);
-    type.method("upg", &upgruhire::upg);
+    type.base<SkinRegion>().field("_sp", &upgruhire::_sp).field("dfsp", &upgruhire::dfsp);
+    type.field("pv", &upgruhire::pv).method("upg", &upgruhire::upg);
 }
 
 void upgruhire::onCreate() {

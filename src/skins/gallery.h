@@ -20,8 +20,23 @@ private:
     void onCreate() override;
 };
 
+/// Stands for one region of a skin, which scripts can read.
+class SkinRegion : public Component {
+public:
+    static void describe(Type<SkinRegion>& type);
+
+protected:
+    Region region_;  ///< In texels.
+
+private:
+    template <int Region::*measure>
+    int read() const {
+        return region_.*measure;
+    }
+};
+
 /// An entry of the gallery: one piece of a ready-made skin, to be pasted into the skin of the object "rag".
-class partsskin final : public Component {
+class partsskin final : public SkinRegion {
 public:
     Ref<Image> _sp;     ///< Shows the piece. The region that its sprite has at first says which piece.
     bool ch3R = false;  ///< `applycloths` also refreshes the object "ch3r".
@@ -38,12 +53,11 @@ public:
 private:
     void onCreate() override;
 
-    Region region_;  ///< Of the piece within a skin.
     Ref<SpriteRenderer> _skin;
 };
 
 /// Shows one region of a skin on a sprite of its own.
-class upgruhire final : public Component {
+class upgruhire final : public SkinRegion {
 public:
     Ref<SpriteRenderer> _sp;   ///< Shows it. The region that its sprite has at first says which.
     Ref<SpriteRenderer> dfsp;  ///< Wears the skin.
@@ -56,8 +70,6 @@ public:
 
 private:
     void onCreate() override;
-
-    Region region_;
 };
 
 /// A sprite that has a copy of that region of the sheet as its whole texture. Without a texture when

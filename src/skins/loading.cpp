@@ -15,7 +15,14 @@ namespace kb {
 void getsavergdol::describe(Type<getsavergdol>& type) {
     using T = getsavergdol;
     type.field("uis", &T::uis).field("_filter", &T::_filter).field("_tg", &T::_tg).field("skinSize", &T::skinSize);
-    type.field("list", &T::list).field("emptyNote", &T::emptyNote);
+    type.field("panal", &T::panal).field("emptyNote", &T::emptyNote);
+    type.method("ReadTextureFromPlayerPrefs", &T::ReadTextureFromPlayerPrefs);
+}
+
+TexturePtr getsavergdol::ReadTextureFromPlayerPrefs(const std::string& tag, Filter filter) const {
+    TexturePtr skin = storedPicture(engine().shared<Store>(), tag, Int2(skinSize));
+    if (skin) skin->setFilter(filter);
+    return skin;
 }
 
 void getsavergdol::onCreate() {
@@ -26,11 +33,9 @@ void getsavergdol::onCreate() {
 
 void getsavergdol::addEntry(int slot) {
     const Store& store = engine().shared<Store>();
-    const Int2 size(skinSize);
-    const TexturePtr skin = ReadTextureFromPlayerPrefs(store, slotKey(slot, "rag"), size.x, size.y);
-    if (skin) skin->setFilter(_filter);
+    const TexturePtr skin = ReadTextureFromPlayerPrefs(slotKey(slot, "rag"), _filter);
 
-    const auto entry = spawnUnder(uis, list ? list : &object());
+    const auto entry = spawnUnder(uis, panal ? panal : &object());
     for (const auto& image : entry->allUnder<RawImage>()) image->texture = skin;
     if (const auto caption = entry->under<Text>()) caption->text += std::to_string(slot);
 
@@ -42,6 +47,11 @@ void getsavergdol::addEntry(int slot) {
 
 void LoadTextur::describe(Type<LoadTextur>& type) {
     type.field("drw", &LoadTextur::drw).method("loadtex", &LoadTextur::loadtex);
+    type.method("ReadTextureFromPlayerPrefs", &LoadTextur::ReadTextureFromPlayerPrefs);
+}
+
+TexturePtr LoadTextur::ReadTextureFromPlayerPrefs(const std::string& tag, int w, int h) const {
+    return storedPicture(engine().shared<Store>(), tag, {w, h});
 }
 
 void LoadTextur::loadtex(int index) {
@@ -51,7 +61,7 @@ void LoadTextur::loadtex(int index) {
         log().info(key);
         const TexturePtr worn = part->get<SpriteRenderer>()->sprite.texture;
         if (!worn) continue;
-        const auto saved = ReadTextureFromPlayerPrefs(engine().shared<Store>(), key, worn->width(), worn->height());
+        const auto saved = ReadTextureFromPlayerPrefs(key, worn->width(), worn->height());
         if (!saved) continue;
         log().info(worn->width() * worn->height());
         log().info(saved->width() * saved->height());

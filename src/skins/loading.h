@@ -15,10 +15,13 @@ public:
     Filter _filter = Filter::Smooth;
     Ref<Toggle> _tg;        ///< Optional: the titan switch.
     Vec2 skinSize{0};       ///< In texels; a stored picture of another size is ignored.
-    Ref<Object> list;       ///< Optional: gets the entries instead of its own object.
+    Ref<Object> panal;      ///< Optional: gets the entries instead of its own object.
     Ref<Object> emptyNote;  ///< Optional: shown while there are none.
 
     static void describe(Type<getsavergdol>& type);
+
+    /// The skin that is stored under the key, if any.
+    TexturePtr ReadTextureFromPlayerPrefs(const std::string& tag, Filter filter) const;
 
 private:
     void onCreate() override;
@@ -34,6 +37,8 @@ public:
 
     /// A part for which the slot has no picture keeps its skin.
     void loadtex(int index);
+    /// The picture that is stored under the key, if it has that size.
+    TexturePtr ReadTextureFromPlayerPrefs(const std::string& tag, int w, int h) const;
 };
 
 }  // namespace kb

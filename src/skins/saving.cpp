@@ -20,6 +20,7 @@ void SaveManger::describe(Type<SaveManger>& type) {
     type.field("parts", &T::parts).field("powerindex", &T::powerindex).field("immortal", &T::immortal);
     type.field("_tog", &T::_tog).field("failed", &T::failed).method("save", &T::save).method("setint", &T::setint);
     type.method("isimmortal", &T::isimmortal).method("newsave", &T::newsave);
+    type.method("WriteTextureToPlayerPrefs", &T::WriteTextureToPlayerPrefs);
 }
 
 void SaveManger::onCreate() {
@@ -32,7 +33,7 @@ void SaveManger::save() {
     const int slot = store.getInt(slotCountKey);
     for (const auto& part : parts) {
         const std::string key = slotKey(slot, part->object().name);
-        if (part->sprite) WriteTextureToPlayerPrefs(store, key, *part->sprite.texture);
+        if (part->sprite) storePicture(store, key, *part->sprite.texture);
         store.set(slotKey(slot, "immortal"), immortal);
         store.set(slotKey(slot, "indexpowr"), powerindex);
         log().info(key);
@@ -48,6 +49,13 @@ void SaveManger::isimmortal() {
 void SaveManger::newsave() {
     if (parts.empty()) return;
     log().info(slotKey(engine().shared<Store>().getInt(slotCountKey), parts.front()->object().name));
+}
+
+void SaveManger::WriteTextureToPlayerPrefs(const std::string& tag, const TexturePtr& tex) {
+    if (!tex) return;
+    Store& store = engine().shared<Store>();
+    storePicture(store, tag, *tex);
+    if (!store.save()) failed.raise();
 }
 
 void sevepng::describe(Type<sevepng>& type) {

@@ -26,6 +26,8 @@ public:
     void isimmortal();
     /// Only logs the key of the first part.
     void newsave();
+    /// Saves one picture to the disk at once, outside any slot.
+    void WriteTextureToPlayerPrefs(const std::string& tag, const TexturePtr& tex);
 
 private:
     void onCreate() override;

@@ -10,14 +10,14 @@ int slotCount(const Store& store) {
     return std::clamp(store.getInt(slotCountKey), 0, static_cast<int>(store.entries().size()) + mostEmptySlots);
 }
 
-void WriteTextureToPlayerPrefs(Store& store, const std::string& tag, const Texture& tex) {
-    store.set(tag, encodeBase64(tex.encodePng()));
+void storePicture(Store& store, const std::string& key, const Texture& picture) {
+    store.set(key, encodeBase64(picture.encodePng()));
 }
 
-TexturePtr ReadTextureFromPlayerPrefs(const Store& store, const std::string& tag, int w, int h) {
-    const std::optional<std::string> png = decodeBase64(store.getString(tag));
+TexturePtr storedPicture(const Store& store, const std::string& key, Int2 size) {
+    const std::optional<std::string> png = decodeBase64(store.getString(key));
     const TexturePtr texture = png ? Texture::decodePng(*png) : nullptr;
-    return texture && texture->width() == w && texture->height() == h ? texture : nullptr;
+    return texture && texture->width() == size.x && texture->height() == size.y ? texture : nullptr;
 }
 
 }  // namespace kb

@@ -17,8 +17,8 @@ inline std::string slotKey(int slot, const std::string& name) {
 }
 
 /// As PNG in Base64. It reaches the disk with the store's next `save`.
-void WriteTextureToPlayerPrefs(Store& store, const std::string& tag, const Texture& tex);
+void storePicture(Store& store, const std::string& key, const Texture& picture);
 /// Null unless the store holds a picture of that size under the key.
-TexturePtr ReadTextureFromPlayerPrefs(const Store& store, const std::string& tag, int w, int h);
+TexturePtr storedPicture(const Store& store, const std::string& key, Int2 size);
 
 }  // namespace kb

@@ -81,12 +81,12 @@ TEST_F(Slots, OnlyAPictureOfTheSkinsSizeIsWorn) {
     store.set("Rindex", 5);
     store.set("2rag", "not Base64");
     store.set("3rag", encodeBase64("not a picture"));
-    WriteTextureToPlayerPrefs(store, "4rag", *Texture::create(512, 512));
-    WriteTextureToPlayerPrefs(store, "5rag", *Texture::create(400, 512));
+    storePicture(store, "4rag", *Texture::create(512, 512));
+    storePicture(store, "5rag", *Texture::create(400, 512));
     open("WorldScene");
 
     std::vector<bool> dressed;
-    for (const auto& entry : game.scene().find("drawer")->get<getsavergdol>()->list->children()) {
+    for (const auto& entry : game.scene().find("drawer")->get<getsavergdol>()->panal->children()) {
         if (const auto face = entry->child("face")) dressed.push_back(face->get<RawImage>()->texture != nullptr);
     }
     EXPECT_THAT(dressed, testing::ElementsAre(false, false, false, false, true));

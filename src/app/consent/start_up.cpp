@@ -7,6 +7,7 @@ namespace kb {
 
 void AdMobInitializer::describe(Type<AdMobInitializer>& type) {
     type.field("gameSceneName", &AdMobInitializer::gameSceneName);
+    type.field("isReadyToLoadGame", &AdMobInitializer::isReadyToLoadGame);
 }
 
 void AdMobInitializer::onFrame() {

@@ -15,6 +15,7 @@ void MouseJoint2D::describe(Type<MouseJoint2D>& type) {
     using T = MouseJoint2D;
     type.base<DragController>().field("m_CAMLayers", &T::m_CAMLayers).field("camBounds", &T::camBounds);
     type.field("zoomOutMin", &T::zoomOutMin).field("zoomOutMax", &T::zoomOutMax).field("_angel", &T::_angel);
+    type.field("startTouch", &T::startTouch);
     type.method("HandleTouch", &T::HandleTouch).method("ZoomCamera", &T::ZoomCamera).method("LookAt", &T::lookat);
 }
 

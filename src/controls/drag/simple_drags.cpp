@@ -32,13 +32,16 @@ void DragTargetofic::onFrame() {
 
 void touchCam::describe(Type<touchCam>& type) {
     type.base<DragController>().field("zoomoutmin", &touchCam::zoomoutmin).field("zoomoutmax", &touchCam::zoomoutmax);
-    type.field("camp", &touchCam::camp).method("SEICT", &touchCam::SEICT);
+    type.field("camp", &touchCam::camp).field("coni", &touchCam::coni).method("SEICT", &touchCam::SEICT);
 }
 
 void touchCam::SEICT() {
     constexpr float pickRadius = 0.1F;
     const auto touches = input().touches();
-    if (touches.empty() || touches.front().over()) letGo(m_TargetJoint);
+    if (touches.empty() || touches.front().over()) {
+        letGo(m_TargetJoint);
+        coni = false;
+    }
     if (clock().scale == 0) return;
     if (const auto pinch = pinchOf(touches)) zoomWithin(camera(), *pinch, zoomoutmin, zoomoutmax);
     if (touches.size() != 1 || touches.front().finger != 0) return;

@@ -24,6 +24,8 @@ void Selicttargit::describe(Type<Selicttargit>& type) {
     type.base<DragController>().field("_SizeofselectO", &T::_SizeofselectO).field("m_CAMLayers", &T::m_CAMLayers);
     type.field("zoomoutmin", &T::zoomoutmin).field("zoomoutmax", &T::zoomoutmax).field("camp", &T::camp);
     type.field("_angel", &T::_angel).field("_ad", &T::_ad).field("_fix", &T::_fix).field("sp", &T::sp);
+    type.field("rg", &T::rg).field("m_TargetJoint", &T::m_TargetJoint);
+    type.field("drag", &T::drag).method("drg", &T::drg).method("up", &T::up);
     type.method("m_toush", &T::m_toush).method("zom", &T::zom).method("lookat", &T::lookat);
 }
 

@@ -23,12 +23,15 @@ public:
     Ref<ADMOBMANAGER> _ad;
     Ref<Joystick> _fix;  ///< For `CMmangers`, as is `sp`.
     float sp = 0;        ///< Units a step that the joystick pans at full tilt.
+    bool drag = false;   ///< Buttons may set it with `drg` and `up`, to no effect.
 
     static void describe(Type<Selicttargit>& type);
 
     /// One frame of dragging, panning and pinching.
     void m_toush();
     void zom(float increment);
+    void drg() { drag = true; }
+    void up() { drag = false; }
 
 private:
     void onEnable() override;

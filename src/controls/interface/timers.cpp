@@ -13,8 +13,8 @@ void FadeText::onFrame() {
     Color& color = get<Text>()->color;
     alpha = color.a;
     if (alpha <= 0) return;
-    // Counting in whole hundredths keeps rounding errors from adding a frame.
-    alpha = std::max(std::round(alpha * 100) - 1, 0.F) / 100;
+    constexpr float step = 0.01F, roundingError = 1e-5F;
+    alpha = alpha > step + roundingError ? alpha - step : 0;
     color = Color().withAlpha(alpha);
 }
 

@@ -28,7 +28,7 @@ Vec2 Link::End::drawn() const {
 }
 
 void Link::describe(Type<Link>& type) {
-    type.field("madeEffect", &Link::madeEffect).method("destjoint", &Link::destjoint);
+    type.field("madeEffect", &Link::madeEffect).property("points", &Link::points).method("destjoint", &Link::destjoint);
 }
 
 void Link::show(const End& first, const End& second) {
@@ -50,6 +50,7 @@ void Link::onLateFrame() {
 
 void Connector::describe(Type<Connector>& type) {
     type.base<Link>().field("isdobl", &Connector::isdobl);
+    type.field("_fixedJoint1", &Connector::_fixedJoint1).field("_fixedJoint2", &Connector::_fixedJoint2);
     type.method("conict", &Connector::conict).method("onconict", &Connector::onconict);
 }
 
@@ -68,25 +69,27 @@ Ref<Kind> Connector::addJoint(const Ref<Body>& body, Vec2 point, const Ref<Body>
     const auto joint = body->object().add<Kind>();
     joint->setAnchor(body->object().toLocal(point));
     if (other) joint->setConnectedBody(other);
-    joints_.push_back(joint);
+    twoJoints_ = static_cast<bool>(_fixedJoint1);
+    (twoJoints_ ? _fixedJoint2 : _fixedJoint1) = joint;
     return joint;
 }
 
 bool Connector::holds() const {
     const auto intact = [this](const Ref<Joint>& joint) { return joint && (!isdobl || joint->connectedBody()); };
-    return !joints_.empty() && std::ranges::all_of(joints_, intact);
+    return intact(_fixedJoint1) && (!twoJoints_ || intact(_fixedJoint2));
 }
 
 std::pair<bool, bool> Connector::mirroring() const {
     const auto mirrored = [](const Ref<Body>& body) { return body && body->object().pose().scale.x < 0; };
-    return {mirrored(above<Body>()), mirrored(joints_.front()->connectedBody())};
+    return {mirrored(above<Body>()), mirrored(_fixedJoint1->connectedBody())};
 }
 
 // Flipping a body mirrors the far anchors that lie in its space, which would hurl the other body round it. So the
 // joints are connected afresh, and rest in the pose that they find.
 void Connector::onStep() {
     if (!isdobl || !holds() || std::exchange(mirroring_, mirroring()) == mirroring()) return;
-    for (const auto& joint : joints_) {
+    for (const auto& joint : {_fixedJoint1, _fixedJoint2}) {
+        if (!joint) continue;
         const auto other = joint->connectedBody();
         joint->setConnectedBody({});
         joint->setConnectedBody(other);
@@ -94,7 +97,7 @@ void Connector::onStep() {
 }
 
 void Connector::onDestroy() {
-    for (const auto& joint : joints_) {
+    for (const auto& joint : {_fixedJoint1, _fixedJoint2}) {
         if (joint) joint->remove();
     }
 }
@@ -117,7 +120,7 @@ void jbad::join(const Ref<Body>& first, const Ref<Body>& second, Vec2 a, Vec2 b)
 }
 
 void iliwi::describe(Type<iliwi>& type) {
-    type.base<Connector>().field("empty", &iliwi::empty);
+    type.base<Connector>().field("empty", &iliwi::empty).field("po", &iliwi::po);
 }
 
 void iliwi::join(const Ref<Body>& first, const Ref<Body>& second, Vec2 a, Vec2 b) {

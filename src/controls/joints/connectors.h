@@ -35,6 +35,8 @@ private:
     virtual bool holds() const = 0;
     void onLateFrame() override;
 
+    std::vector<Vec2> points() const { return {first_.now(), second_.now()}; }
+
     End first_, second_;
 };
 
@@ -64,7 +66,9 @@ private:
     /// Whether the first and the second body are mirrored.
     std::pair<bool, bool> mirroring() const;
 
-    std::vector<Ref<Joint>> joints_;
+    Ref<Joint> _fixedJoint1;  ///< On the first body, whatever its kind.
+    Ref<Joint> _fixedJoint2;  ///< On the second; only a strut has one.
+    bool twoJoints_ = false;
     std::pair<bool, bool> mirroring_;  ///< When the joints last took their rest pose.
 };
 

@@ -57,6 +57,7 @@ void beldingmanaged::describe(Type<beldingmanaged>& type) {
     using T = beldingmanaged;
     type.base<StrokeTool>().field("fix", &T::fix).field("spring", &T::spring).field("hing", &T::hing);
     type.field("layer", &T::layer).field("fixbool", &T::fixbool).field("sprbool", &T::sprbool);
+    type.field("pA", &T::pA).field("pB", &T::pB).field("rbA", &T::rbA).field("rbB", &T::rbB);
     type.method("springjoint", &T::springjoint).method("fixjoint", &T::fixjoint).method("hingjoint", &T::hingjoint);
 }
 
@@ -74,18 +75,22 @@ void beldingmanaged::gesture(const Template& connector, float radius, LayerMask 
     }
     if (!strokeEnds()) return;
 
-    const auto first = std::exchange(rbA, {}), second = bodyAt(physics(), point, radius, mask);
+    pB = point;
+    rbB = bodyAt(physics(), pB, radius, mask);
+    const auto first = std::exchange(rbA, {}), second = std::exchange(rbB, {});
     if (first == second) return;  // The same body at both ends, or none.
     const auto made = spawnUnder(connector, &(first ? first : second)->object())->get<Connector>();
     if (first) {
-        made->conict(first, second, pA, point);
+        made->conict(first, second, pA, pB);
     } else {
-        made->onconict(second, point, pA);
+        made->onconict(second, pB, pA);
     }
 }
 
 void joinsmang::describe(Type<joinsmang>& type) {
     type.base<StrokeTool>().field("hin", &joinsmang::hin).field("m_DragLayers", &joinsmang::m_DragLayers);
+    type.field("p1", &joinsmang::p1).field("p2", &joinsmang::p2).field("dis", &joinsmang::dis);
+    type.field("rb1", &joinsmang::rb1).field("rb2", &joinsmang::rb2);
 }
 
 void joinsmang::onFrame() {
@@ -98,9 +103,12 @@ void joinsmang::onFrame() {
     if (input().primary().held) p2 = point;
     if (!strokeEnds()) return;
 
-    const auto first = std::exchange(rb1, {}), second = bodyAt(physics(), point, 0, m_DragLayers);
-    if (distance(p1, p2) <= shortestRod || (first && first == second)) return;
-    spawn(hin, p1)->get<hingjoint>()->joint(p1, first, second, point);
+    dis = distance(p1, p2);
+    p2 = point;
+    rb2 = bodyAt(physics(), p2, 0, m_DragLayers);
+    const auto first = std::exchange(rb1, {}), second = std::exchange(rb2, {});
+    if (dis <= shortestRod || (first && first == second)) return;
+    spawn(hin, p1)->get<hingjoint>()->joint(p1, first, second, p2);
 }
 
 void FixMANGER::describe(Type<FixMANGER>& type) {

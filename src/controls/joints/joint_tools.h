@@ -51,8 +51,8 @@ private:
     void onFrame() override;
     void gesture(const Template& connector, float radius, LayerMask mask);
 
-    Vec2 pA{0};  ///< Where the stroke began, and the body there.
-    Ref<Body> rbA;
+    Vec2 pA{0}, pB{0};   ///< Where the stroke began and ended.
+    Ref<Body> rbA, rbB;  ///< The bodies there, until it is over.
 };
 
 /// The rod tool: lays a rod along a stroke.
@@ -66,8 +66,9 @@ public:
 private:
     void onFrame() override;
 
-    Vec2 p1{0}, p2{0};  ///< Where the stroke began, and how far it has come.
-    Ref<Body> rb1;
+    Vec2 p1{0}, p2{0};   ///< Where the stroke began, and how far it has come.
+    float dis = 0;       ///< The length of the last stroke.
+    Ref<Body> rb1, rb2;  ///< The bodies at its ends, until it is over.
 };
 
 /// The removal tool: deletes the connector or rod that is tapped.

@@ -13,6 +13,7 @@ void addPopupComponents(Registry& registry) {
     registry.add<FilipBOTON>("FilipBOTON");
     registry.add<freezboton>("freezboton");
     registry.add<HelManger>("HelManger");
+    registry.add<MessageButton>("MessageButton");
     registry.add<ROTATIONBUTON>("ROTATIONBUTON");
 }
 

@@ -38,7 +38,7 @@ void destroyboton::dest() {
 }
 
 void FilipBOTON::describe(Type<FilipBOTON>& type) {
-    type.base<PopupButton>().method("rghit", &FilipBOTON::rghit);
+    type.base<PopupButton>().method("rghit", &FilipBOTON::rghit).method("lift", &FilipBOTON::lift);
 }
 
 void FilipBOTON::rghit() {
@@ -76,7 +76,14 @@ void HelManger::describe(Type<HelManger>& type) {
 
 void HelManger::hell() {
     if (const auto part = selected<AlineParts>()) part->_alin->heel();
-    if (const auto part = selected<DrawLines>()) part->player->hil();
+}
+
+void MessageButton::describe(Type<MessageButton>& type) {
+    type.base<PopupButton>().method("send", &MessageButton::send);
+}
+
+void MessageButton::send(const std::string& method) {
+    for (Ref<Object> hearer = target(); hearer; hearer = hearer->parent()) hearer->send(method);
 }
 
 void ROTATIONBUTON::describe(Type<ROTATIONBUTON>& type) {

@@ -38,6 +38,7 @@ public:
     static void describe(Type<FilipBOTON>& type);
 
     void rghit();
+    void lift() {}  ///< Buttons may be bound to it, to no effect.
 };
 
 /// Pins the selected body where it is, or frees it again.
@@ -54,6 +55,14 @@ public:
     static void describe(Type<HelManger>& type);
 
     void hell();
+};
+
+/// Passes a message to the selection and to everything that it is a part of.
+class MessageButton final : public PopupButton {
+public:
+    static void describe(Type<MessageButton>& type);
+
+    void send(const std::string& method);
 };
 
 /// Turns the rotation handle, and the selected body with it, for as long as the button is held.

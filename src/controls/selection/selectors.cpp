@@ -24,7 +24,7 @@ Ref<Object> selectableAt(Object& touched) {
     return markers.empty() ? nullptr : &markers.back()->object();
 }
 
-/// The nearest collider, looking through trigger areas without a body of their own, such as pools and connectors.
+/// The nearest collider, looking through trigger areas without a body of their own, such as pools.
 Ref<Collider> thingNear(Physics& physics, Vec2 point, float radius) {
     for (const Ref<Collider>& collider : physics.overlapCircleAll(point, radius)) {
         if (!collider->trigger() || collider->get<Body>()) return collider;

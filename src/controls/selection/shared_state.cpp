@@ -1,5 +1,6 @@
 #include "controls/selection/shared_state.h"
 
+#include "platform/engine.h"
 #include "platform/scene/type.h"
 
 namespace kb {
@@ -10,6 +11,16 @@ void pupboutons::describe(Type<pupboutons>& type) {
 
 void inpuGUI::describe(Type<inpuGUI>& type) {
     type.field("drg", &inpuGUI::drg);
+}
+
+const statickvars& SharedStateView::state() const {
+    return engine().shared<statickvars>();
+}
+
+void SharedStateView::describe(Type<SharedStateView>& type) {
+    type.property("_selectGameobject", &SharedStateView::pressed);
+    type.property("jont", &SharedStateView::jointToolOn);
+    type.property("secenindex", &SharedStateView::sceneIndex);
 }
 
 }  // namespace kb

@@ -32,4 +32,16 @@ struct statickvars {
     int secenindex = 1;             ///< Build index that the scene switcher loads.
 };
 
+/// Lets scripts read the `statickvars`, under whose name it is registered.
+class SharedStateView final : public Component {
+public:
+    static void describe(Type<SharedStateView>& type);
+
+private:
+    const statickvars& state() const;
+    Ref<Object> pressed() const { return state()._selectGameobject; }
+    bool jointToolOn() const { return state().jont; }
+    int sceneIndex() const { return state().secenindex; }
+};
+
 }  // namespace kb

@@ -10,6 +10,7 @@ namespace kb {
 
 void RagdollButton::describe(Type<RagdollButton>& type) {
     type.field("prf", &RagdollButton::prf).field("skin", &RagdollButton::skin).field("sowrd", &RagdollButton::sowrd);
+    type.field("togi", &RagdollButton::togi).field("gans", &RagdollButton::gans);
 }
 
 void RagdollButton::onStart() {

@@ -32,7 +32,8 @@ void SLOWMOTION::apply(float scale) {
 void lowmotiongames::describe(Type<lowmotiongames>& type) {
     using T = lowmotiongames;
     type.field("slowMotionFactor", &T::slowMotionFactor).field("transitionTime", &T::transitionTime);
-    type.method("setSlowing", &T::setSlowing);
+    type.field("originalTimeScale", &T::originalTimeScale).field("transitionTimer", &T::transitionTimer);
+    type.field("isSlowingDown", &T::isSlowingDown).method("setSlowing", &T::setSlowing);
 }
 
 void lowmotiongames::setSlowing(bool slowing) {

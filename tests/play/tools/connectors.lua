@@ -18,6 +18,17 @@ local function stroke(tool, from, to)
     frames(2)
 end
 
+--- The name of what a ray on those layers hits on its way down between the crates.
+local function first_below(layers)
+    local probe = build("{position: [0, 3], testscript: {layer: " .. layers ..
+                        ", p: ., pa: aim}, children: {aim: {position: [0, -1]}}}")
+    frames(2)
+    probe:destroy()
+    local lines = logs("info")
+    frames(1)
+    return lines[#lines]
+end
+
 local function cut(x, y)
     hud.press("remove_tool")
     tap(x, y)
@@ -37,6 +48,9 @@ for _, case in ipairs(connectors) do
     local left, right = two_crates()
     stroke(case.tool, left, right)
     check(count() == 1 and stats().joints == case.joints, "joins two crates")
+    check(all("statickvars")[1].jont, "its tool counts as a joint tool")
+    local name = all(case.class)[1].object.name
+    check(first_below("all") == name and first_below("usual") ~= name, "stops no ordinary ray")
     hud.press("hand_tool")
     hud.select(left)
     hud.press("flip")

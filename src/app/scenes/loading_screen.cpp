@@ -37,7 +37,7 @@ void STARMAP::describe(Type<STARMAP>& type) {
 }
 
 void loadinganimation::describe(Type<loadinganimation>& type) {
-    type.field("_mainicon", &loadinganimation::_mainicon);
+    type.field("_mainicon", &loadinganimation::_mainicon).field("_startTime", &loadinganimation::_startTime);
     type.field("_timestep", &loadinganimation::_timestep).field("_steptime", &loadinganimation::_steptime);
 }
 

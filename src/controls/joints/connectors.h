@@ -66,9 +66,9 @@ private:
     /// Whether the first and the second body are mirrored.
     std::pair<bool, bool> mirroring() const;
 
-    Ref<Joint> _fixedJoint1;  ///< On the first body, whatever its kind.
-    Ref<Joint> _fixedJoint2;  ///< On the second; only a strut has one.
-    bool twoJoints_ = false;
+    Ref<Joint> _fixedJoint1;           ///< On the first body, whatever its kind.
+    Ref<Joint> _fixedJoint2;           ///< On the second; only a strut has one.
+    bool twoJoints_ = false;           ///< It was made with both.
     std::pair<bool, bool> mirroring_;  ///< When the joints last took their rest pose.
 };
 

@@ -59,6 +59,10 @@ void colederempact::clear() {
     if (const auto body = get<Body>(); body && body->type() == BodyType::Static) body->setType(BodyType::Dynamic);
 }
 
+void chattest::describe(Type<chattest>& type) {
+    type.field("hingeJoint", &chattest::hingeJoint).field("isCreatingJoint", &chattest::isCreatingJoint);
+}
+
 void chattest::onFrame() {
     if (!input().primary().down) return;
     const auto hit = physics().overlapPoint(camera().pointer());

@@ -58,6 +58,10 @@ public:
 
 /// A development tool: one tap nails a body to the world, and the next hinges it to another body instead.
 class chattest final : public Component {
+public:
+    static void describe(Type<chattest>& type);
+
+private:
     void onFrame() override;
 
     Ref<HingeJoint> hingeJoint;    ///< On the body that was tapped first.

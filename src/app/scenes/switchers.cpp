@@ -14,11 +14,11 @@ void sacensmangment::describe(Type<sacensmangment>& type) {
 
 void sacensmangment::onCreate() {
     constexpr int worldScene = 2;
-    engine().shared<statickvars>().secenindex = worldScene;
+    engine().shared<SandboxState>().secenindex = worldScene;
 }
 
 void sacensmangment::next() {
-    engine().loadScene(engine().shared<statickvars>().secenindex);
+    engine().loadScene(engine().shared<SandboxState>().secenindex);
 }
 
 void sacensmangment::nextsec() {

@@ -24,7 +24,7 @@ void cameraflow::describe(Type<cameraflow>& type) {
 }
 
 void cameraflow::flow() {
-    if (const auto& pressed = engine().shared<statickvars>()._selectGameobject) targit = pressed;
+    if (const auto& pressed = engine().shared<SandboxState>()._selectGameobject) targit = pressed;
 }
 
 void cameraflow::onFrame() {

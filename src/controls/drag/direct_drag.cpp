@@ -20,7 +20,7 @@ void MouseJoint2D::describe(Type<MouseJoint2D>& type) {
 }
 
 void MouseJoint2D::onEnable() {
-    engine().shared<statickvars>().jont = false;
+    engine().shared<SandboxState>().jont = false;
     mayPan_ = false;
 }
 

@@ -30,7 +30,7 @@ void Selicttargit::describe(Type<Selicttargit>& type) {
 }
 
 void Selicttargit::onEnable() {
-    engine().shared<statickvars>().jont = false;
+    engine().shared<SandboxState>().jont = false;
     starttouch.reset();
 }
 

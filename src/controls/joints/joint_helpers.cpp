@@ -16,7 +16,7 @@ void CONICTMANGER::describe(Type<CONICTMANGER>& type) {
 }
 
 void CONICTMANGER::onPointerEnter() {
-    if (engine().shared<statickvars>().jont) get<SpriteRenderer>()->color = c;
+    if (engine().shared<SandboxState>().jont) get<SpriteRenderer>()->color = c;
 }
 
 void CONICTMANGER::onPointerExit() {

@@ -41,7 +41,7 @@ bool StrokeTool::strokeEnds() const {
 }
 
 void StrokeTool::onEnable() {
-    engine().shared<statickvars>().jont = true;
+    engine().shared<SandboxState>().jont = true;
 }
 
 void StrokeTool::onLateFrame() {

@@ -64,7 +64,7 @@ void grabboton::describe(Type<grabboton>& type) {
 }
 
 void grabboton::grabw() {
-    const auto& pressed = engine().shared<statickvars>()._selectGameobject;
+    const auto& pressed = engine().shared<SandboxState>()._selectGameobject;
     if (const auto part = pressed ? pressed->get<AlineParts>() : nullptr) part->_alin->grabing();
 }
 

@@ -11,7 +11,7 @@ void addSelectionComponents(Registry& registry) {
     registry.add<SelectGameobjict>("SelectGameobjict");
     registry.add<pupboutons>("pupboutons");
     registry.add<inpuGUI>("inpuGUI");
-    registry.add<SharedStateView>("statickvars");
+    registry.add<statickvars>("statickvars");
 }
 
 }  // namespace kb

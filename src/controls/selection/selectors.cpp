@@ -73,7 +73,7 @@ void SelectGameobjict::onFrame() {
     const auto hit = thingNear(physics(), camera().pointer(), layer);
     const auto pressed = hit ? selectableAt(hit->object()) : nullptr;
     if (!pressed) return;
-    engine().shared<statickvars>()._selectGameobject = pressed;
+    engine().shared<SandboxState>()._selectGameobject = pressed;
     _pup->game = pressed;
 }
 

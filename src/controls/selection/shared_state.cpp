@@ -13,14 +13,14 @@ void inpuGUI::describe(Type<inpuGUI>& type) {
     type.field("drg", &inpuGUI::drg);
 }
 
-const statickvars& SharedStateView::state() const {
-    return engine().shared<statickvars>();
+const SandboxState& statickvars::state() const {
+    return engine().shared<SandboxState>();
 }
 
-void SharedStateView::describe(Type<SharedStateView>& type) {
-    type.property("_selectGameobject", &SharedStateView::pressed);
-    type.property("jont", &SharedStateView::jointToolOn);
-    type.property("secenindex", &SharedStateView::sceneIndex);
+void statickvars::describe(Type<statickvars>& type) {
+    type.property("_selectGameobject", &statickvars::pressed);
+    type.property("jont", &statickvars::jointToolOn);
+    type.property("secenindex", &statickvars::sceneIndex);
 }
 
 }  // namespace kb

@@ -25,20 +25,20 @@ private:
     void onDisable() override { drg = false; }
 };
 
-/// State that outlives a scene: `engine().shared<statickvars>()`.
-struct statickvars {
+/// State that outlives a scene: `engine().shared<SandboxState>()`.
+struct SandboxState {
     Ref<Object> _selectGameobject;  ///< The selectable object that was pressed last.
     bool jont = false;              ///< A joint tool is on.
     int secenindex = 1;             ///< Build index that the scene switcher loads.
 };
 
-/// Lets scripts read the `statickvars`, under whose name it is registered.
-class SharedStateView final : public Component {
+/// Lets scripts read the `SandboxState`, which outlives the scene.
+class statickvars final : public Component {
 public:
-    static void describe(Type<SharedStateView>& type);
+    static void describe(Type<statickvars>& type);
 
 private:
-    const statickvars& state() const;
+    const SandboxState& state() const;
     Ref<Object> pressed() const { return state()._selectGameobject; }
     bool jointToolOn() const { return state().jont; }
     int sceneIndex() const { return state().secenindex; }

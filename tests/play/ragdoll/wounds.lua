@@ -57,7 +57,7 @@ frames(2)
 assert(cut(chest) and #chest:children() == 3)
 local function region() return table.concat(root:child("head"):get("SpriteRenderer").sprite.rect, " ") end
 local face = region()
-for _, skin in ipairs {"ragdoll/dotty", "ragdoll/punk", "ragdoll/button"} do ragdoll:addskin(skin, 0) end
+for _, skin in ipairs {"ragdoll/clown", "ragdoll/punk", "ragdoll/button"} do ragdoll:addskin(skin, 0) end
 assert(not cut(chest) and region() == face)
 
 -- A slam by the finger cracks a ragdoll; a titan's fist or a plate of armour cracks the ground.

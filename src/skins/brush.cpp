@@ -1,5 +1,6 @@
 #include "skins/brush.h"
 
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
@@ -40,6 +41,7 @@ void brush::describe(Type<brush>& type) {
     type.field("slider", &brush::slider).field("aphaslider", &brush::aphaslider);
     type.field("m_DragLayers", &brush::m_DragLayers).field("erSize", &brush::erSize, 0, 1000).field("u", &brush::u);
     type.field("alpha", &brush::alpha).field("eras", &brush::eras).field("sample", &brush::sample);
+    type.field("swish", &brush::swish);
     type.method("activ", &brush::activ).method("activeras", &brush::activeras);
     type.method("drw", &brush::drw).method("shad", &brush::shad);
 }
@@ -50,6 +52,7 @@ void brush::onFrame() {
     u.a = eras ? 0 : 1;
     log().info(u.a);
     eras ? shad(u) : drw();
+    if (swish) soundStroke();
 
     if (!sample) return;
     sample->color = u.withAlpha(alpha);
@@ -65,6 +68,12 @@ std::optional<brush::Spot> brush::spot() const {
     if (!paintable || !paintable->originaltextut) return std::nullopt;
     const SpriteRenderer& renderer = *paintable->get<SpriteRenderer>();
     return Spot{*renderer.sprite.texture, *paintable->originaltextut, Int2(renderer.texelAt(point))};
+}
+
+void brush::soundStroke() {
+    const auto at = spot();
+    if (at && at->texel != lastTexel_ && !swish->playing()) swish->play();
+    lastTexel_ = at ? std::optional(at->texel) : std::nullopt;
 }
 
 void brush::drw() {

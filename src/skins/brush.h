@@ -5,6 +5,7 @@
 
 namespace kb {
 
+class AudioSource;
 class Image;
 class Slider;
 
@@ -31,7 +32,8 @@ public:
     Color u;                         ///< The paint.
     float alpha = 1;                 ///< How much of what lies beneath one dab covers.
     bool eras = false;
-    Ref<Image> sample;  ///< Optional: shows the paint.
+    Ref<Image> sample;       ///< Optional: shows the paint.
+    Ref<AudioSource> swish;  ///< Optional: sounds while the brush moves over a sprite.
 
     static void describe(Type<brush>& type);
 
@@ -52,6 +54,9 @@ private:
 
     void onFrame() override;
     std::optional<Spot> spot() const;
+    void soundStroke();
+
+    std::optional<Int2> lastTexel_;  ///< Where it touched in the frame before.
 };
 
 /// A swatch of the palette, which hands the colour of its image to the brush.

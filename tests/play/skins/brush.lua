@@ -38,6 +38,7 @@ for _, case in ipairs {
     local found = dab(table.unpack(case.at))
     assert(found == case.expected, ("%s of size %d changed %s"):format(case.tool, case.size, found))
 end
+assert(table.concat(sounds(), " "):find("interface/swish"), "strokes are heard")
 
 editor.pick_colour(1)
 opacity.value = 0.4

@@ -26,3 +26,8 @@ def refuse():
 @recipe(0.5)
 def vanish():
     return sine(0.18, (900, 160)).decay(2) + noise(0.25).bandpass((2500, 500)).decay(3, attack=0.02) * 0.6
+
+
+@recipe(0.25)
+def swish():
+    return noise(0.18).bandpass((1800, 3200)).decay(2, attack=0.06)

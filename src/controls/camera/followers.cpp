@@ -19,7 +19,7 @@ void CAMERAFLOW::onStep() {
 }
 
 void cameraflow::describe(Type<cameraflow>& type) {
-    type.field("camer", &cameraflow::camer).field("targit", &cameraflow::targit);
+    type.field("camer", &cameraflow::camer).field("targit", &cameraflow::targit).field("idle", &cameraflow::idle);
     type.method("flow", &cameraflow::flow).method("unflow", &cameraflow::unflow);
 }
 
@@ -29,7 +29,11 @@ void cameraflow::flow() {
 
 void cameraflow::onFrame() {
     constexpr float cameraDepth = -10;
-    if (targit) camer->setPosition3({targit->drawnPosition(), cameraDepth});
+    if (targit) {
+        camer->setPosition3({targit->drawnPosition(), cameraDepth});
+    } else {
+        idle.raise();
+    }
 }
 
 void cameramover::describe(Type<cameramover>& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace kb {
 
@@ -25,6 +26,7 @@ class cameraflow final : public Component {
 public:
     Ref<Object> camer;   ///< What it moves.
     Ref<Object> targit;  ///< What it follows.
+    Event idle;          ///< Raised in every frame in which it has nothing to follow.
 
     static void describe(Type<cameraflow>& type);
 

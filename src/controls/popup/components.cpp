@@ -2,6 +2,7 @@
 
 #include "controls/popup/creature_buttons.h"
 #include "controls/popup/object_buttons.h"
+#include "controls/popup/popup_card.h"
 #include "platform/scene/registry.h"
 
 namespace kb {
@@ -15,6 +16,7 @@ void addPopupComponents(Registry& registry) {
     registry.add<HelManger>("HelManger");
     registry.add<MessageButton>("MessageButton");
     registry.add<ROTATIONBUTON>("ROTATIONBUTON");
+    registry.add<PopupCard>("PopupCard");
 }
 
 }  // namespace kb

@@ -12,6 +12,7 @@ assert(find("selection_marker"):get("SpriteRenderer").enabled and math.abs(find(
 wait(0.3)
 
 hud.select(crate)
+assert(not find("walk_button") and not find("heal_button"), "a crate takes no orders")
 hud.press("flip")
 assert(crate.scale_x == -1)
 crate.tag = "noflip"
@@ -65,12 +66,23 @@ assert(not state.standing)
 hud.press("delete")
 assert(not alien:alive(), "deleting a part deletes the alien")
 
+local followed = spawn("crate", 0, 1)
+wait(0.3)
+tap(followed)
+hud.press("follow")
+assert(find("unfollow_button"))
+followed:destroy()
+frames(3)
+assert(find("follow_button") and not find("unfollow_button"), "Follow goes out with its target")
+
 local width, height = screen_size()
 local corner = spawn("crate", to_world(width - 20, height - 130))
 corner:get("Body").type = "static"
 hud.select(corner)
 for _, button in ipairs(find("popup_card"):children()) do
-    local x, y = to_screen(button)
-    assert(x > 30 and x < width - 30 and y < height - 30, button.name .. " stays on screen")
+    if button.active then
+        local x, y = to_screen(button)
+        assert(x > 30 and x < width - 30 and y < height - 30, button.name .. " stays on screen")
+    end
 end
 assert(stats().missing_references == 0)

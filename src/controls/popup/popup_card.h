@@ -1,0 +1,28 @@
+#pragma once
+
+#include "controls/popup/object_buttons.h"
+#include "platform/scene/event.h"
+
+namespace kb {
+
+/// The popup's grid of buttons. It shows only those that can do something to the selection, and shrinks to fit them.
+class PopupCard final : public PopupButton {
+public:
+    using Buttons = std::vector<Ref<Object>>;
+
+    Buttons orders;     ///< For aliens and ragdolls.
+    Buttons healing;    ///< For aliens and humans.
+    Buttons powers;     ///< For aliens, dinosaurs and whatever carries a power.
+    Buttons alienOnly;  ///< For aliens.
+    int longestRow = 7;
+    Event opened;
+
+    static void describe(Type<PopupCard>& type);
+
+private:
+    void onEnable() override { opened.raise(); }
+    void onLateFrame() override;
+    void fit();
+};
+
+}  // namespace kb

@@ -15,7 +15,7 @@ std::vector<Texel> filled(Texel texel, int count = side * side) {
 }
 
 TexturePtr sheet(Texel texel) {
-    const TexturePtr texture = Texture::create(side, side);
+    TexturePtr texture = Texture::create(side, side);
     texture->write(texture->region(), filled(texel));
     return texture;
 }

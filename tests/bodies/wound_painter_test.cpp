@@ -10,8 +10,8 @@ namespace {
 constexpr Region area{10, 20, 12, 12};
 
 /// A sheet in which every texel tells its layer, by `red`, and its place.
-TexturePtr sheet(std::uint8_t red, int side = 40) {
-    const TexturePtr texture = Texture::create(side, side);
+TexturePtr sheet(std::uint8_t red, std::uint8_t side = 40) {
+    TexturePtr texture = Texture::create(side, side);
     for (std::uint8_t y = 0; y < side; ++y) {
         for (std::uint8_t x = 0; x < side; ++x) texture->set(x, y, {red, x, y, 255});
     }

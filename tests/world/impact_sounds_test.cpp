@@ -72,7 +72,8 @@ TEST(ImpactSounds, AHeapNeitherClipsNorRunsOutOfVoicesAndFallsSilent) {
     SoundStage stage;
     for (int i = 0; i < 20; ++i) {
         const auto alien = stage.build("extends: alien");
-        alien->setPosition({i % 2 * 6, 1.5F + static_cast<float>(i / 2) * 2.2F});
+        const int row = i / 2;
+        alien->setPosition({i % 2 * 6, 1.5F + static_cast<float>(row) * 2.2F});
         alien->setAngle(i % 4 < 2 ? 90 : -90);
         alien->get<Aline>()->live = false;
     }

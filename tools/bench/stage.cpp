@@ -40,6 +40,7 @@ Ref<Object> Stage::spawn(const std::string& name, Vec2 position, float angle) {
 
 std::vector<Ref<Object>> Stage::spawnGrid(const std::string& name, int count, int columns, Vec2 base, Vec2 spacing) {
     std::vector<Ref<Object>> spawned;
+    spawned.reserve(count);
     for (int i = 0; i < count; ++i)
         spawned.push_back(spawn(name, base + spacing * Vec2(i % columns - (columns - 1) / 2.F, i / columns)));
     return spawned;
@@ -48,6 +49,7 @@ std::vector<Ref<Object>> Stage::spawnGrid(const std::string& name, int count, in
 std::vector<Ref<Object>> Stage::lineUp(const std::vector<std::string>& kinds, int count) {
     const Vec2 first = addGround((count + 10) * elbowRoom) + Vec2((1 - count) * elbowRoom / 2, dropHeight);
     std::vector<Ref<Object>> spawned;
+    spawned.reserve(count);
     for (int i = 0; i < count; ++i) spawned.push_back(spawn(kinds[i % kinds.size()], first + Vec2(i * elbowRoom, 0)));
     return spawned;
 }

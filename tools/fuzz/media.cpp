@@ -34,6 +34,7 @@ Trial fileTrial(const std::string& folder, const char* ending, Spoil spoil, cons
     };
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it must be a `Spoil`.
 std::string spoilAsPng(std::string svg, Random& random) {
     return spoilPng(Texture(std::make_shared<Bitmap>(rasteriseSvg(svg).value())).encodePng(), random);
 }

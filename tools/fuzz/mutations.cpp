@@ -114,8 +114,11 @@ Value spoilValue(const Value& value, Random& random) {
     Value result = list ? Value::list() : Value::map();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Value part = i == chosen || random.whole(0, 4) == 0 ? spoilValue(parts[i], random) : parts[i];
-        if (list) result.items().push_back(std::move(part));
-        if (!list) result.set(parts[i].key(), std::move(part));
+        if (list) {
+            result.items().push_back(std::move(part));
+        } else {
+            result.set(parts[i].key(), std::move(part));
+        }
     }
     return result;
 }

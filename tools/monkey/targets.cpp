@@ -66,7 +66,7 @@ Ref<Object> Monkey::choose(const Objects& candidates) {
 std::optional<Vec2> Monkey::reach(const Ref<Object>& control) {
     if (!control) return {};
     engine_.ui().scrollTo(*control);
-    const std::optional<Vec2> pixel = engine_.ui().touchPoint(*control);
+    std::optional<Vec2> pixel = engine_.ui().touchPoint(*control);
     if (!pixel) return {};
     lastPressed_ = pathOf(*control);
     ++record_.controls[lastPressed_];

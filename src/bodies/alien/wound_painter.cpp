@@ -53,7 +53,8 @@ void AlineParts::xhit(int column, int row, float distance) {
     Texel texel = m_mainTex->get(column, row);
     if (texel.a == 0) return;
 
-    const auto core = static_cast<float>(erSize / 2 + 2);
+    const int coreTexels = erSize / 2 + 2;
+    const auto core = static_cast<float>(coreTexels);
     if (xxx >= 1) {
         texel = distance <= core ? m_blood->get(column, row) : tinted(texel, reng, random().real(faintestBruise, alr));
     } else {

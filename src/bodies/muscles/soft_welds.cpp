@@ -12,7 +12,7 @@ namespace {
 Ref<FixedJoint> weldOverHinge(Object& part, float frequency) {
     const auto hinge = part.get<HingeJoint>();
     if (!hinge) return {};
-    const auto weld = part.add<FixedJoint>();
+    auto weld = part.add<FixedJoint>();
     weld->setConnectedBody(hinge->connectedBody());
     weld->setAnchor(hinge->anchor());
     weld->setFrequency(frequency);

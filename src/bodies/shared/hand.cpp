@@ -45,7 +45,7 @@ Ref<Object> Hand::freeItemInReach() const {
 Ref<Object> Hand::hold(const Template& source, Creature& owner, const Ref<Object>& knifeParent) {
     const Ref<Object> arm = object().parent();
     const bool knife = isKnife(*source);
-    const Ref<Object> item = spawn(source, position(), object().angle(), knife ? knifeParent : arm);
+    Ref<Object> item = spawn(source, position(), object().angle(), knife ? knifeParent : arm);
     if (mirrored(*item) != (mirrored(object()) || mirrored(*source))) item->setScaleX(-item->localScale().x);
 
     owner.wapp = item;
@@ -113,13 +113,13 @@ void grab::onFrame() {
 }
 
 Ref<Object> grab::take(const Template& source, const Ref<Object>& knifeParent) {
-    const Ref<Object> item = hold(source, owner(), knifeParent);
+    Ref<Object> item = hold(source, owner(), knifeParent);
     letFingerTurn(*item, false);
     return item;
 }
 
 Ref<Object> grab::release() {
-    const Ref<Object> item = &fix->object();
+    Ref<Object> item = &fix->object();
     std::exchange(fix, nullptr)->remove();
     owner().wapp = nullptr;
 

@@ -22,7 +22,7 @@ Ref<Body> DragController::pick(Vec2 point, float radius) const {
 
 Ref<TargetJoint> DragController::grip(const Ref<Body>& body, Vec2 point) const {
     if (!body) return {};
-    const auto joint = body->object().add<TargetJoint>();
+    auto joint = body->object().add<TargetJoint>();
     joint->setDampingRatio(m_Damping);
     joint->setFrequency(m_Frequency);
     joint->setMaxForce(maxForce);

@@ -66,7 +66,7 @@ void Connector::conict(const Ref<Body>& first, const Ref<Body>& second, Vec2 a, 
 
 template <class Kind>
 Ref<Kind> Connector::addJoint(const Ref<Body>& body, Vec2 point, const Ref<Body>& other) {
-    const auto joint = body->object().add<Kind>();
+    auto joint = body->object().add<Kind>();
     joint->setAnchor(body->object().toLocal(point));
     if (other) joint->setConnectedBody(other);
     twoJoints_ = static_cast<bool>(_fixedJoint1);

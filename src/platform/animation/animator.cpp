@@ -43,7 +43,7 @@ void Animator::setTrigger(std::string_view parameter) {
     setFloat(parameter, 1);
 }
 
-void Animator::overrideClip(std::string_view clipName, ClipPtr clip) {
+void Animator::overrideClip(std::string_view clipName, const ClipPtr& clip) {
     if (!adoptController()) return;
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         const ClipPtr& own = controller->states[i].clip;

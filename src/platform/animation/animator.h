@@ -38,7 +38,7 @@ public:
     void setTrigger(std::string_view parameter);
 
     /// On this animator only, the states that use the clip of that name play another instead.
-    void overrideClip(std::string_view clipName, ClipPtr clip);
+    void overrideClip(std::string_view clipName, const ClipPtr& clip);
 
 private:
     friend class Roster<Animator>;

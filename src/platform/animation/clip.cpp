@@ -48,6 +48,7 @@ std::vector<WrittenKey> keysOf(const Value& value, float length, bool colour) {
     if (colour && !items.empty() && items[0].is(Kind::Number)) return {{0, &value}};
 
     std::vector<WrittenKey> keys;
+    keys.reserve(items.size());
     const float gaps = std::max(1.F, static_cast<float>(items.size()) - 1);
     for (const Value& item : items) keys.push_back({length * (static_cast<float>(keys.size()) / gaps), &item});
     return keys;

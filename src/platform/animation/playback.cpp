@@ -40,7 +40,7 @@ float Playback::Slot::read() const {
 
 // Placing an object unsettles all that is below it, so nothing is written that is already so.
 void Playback::Slot::show(float next) {
-    Object& target = *object.get();
+    Object& target = *object;
     const bool changed = std::exchange(value, next) != next;
     if (channel == Channel::Angle) {
         if (!changed && target.localPose().rotation == rotation) return;

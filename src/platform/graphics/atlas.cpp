@@ -36,6 +36,7 @@ Texel meanOf(Bitmap& bitmap, Int2 from, Int2 to, bool premultiplied) {
     if (a == 0) return {};
     const int count = (to.x - from.x) * (to.y - from.y);
     const float share = 1.F / (premultiplied ? count * 255 : a);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and on the hot path.
     const auto byte = [](float x) { return static_cast<std::uint8_t>(x + 0.5F); };
     return {byte(r * share), byte(g * share), byte(b * share), byte(static_cast<float>(a) / count)};
 }

@@ -31,6 +31,7 @@ Patch QuadCanvas::patch(const Sprite& sprite, Vec2 pixels) {
 }
 
 Ink QuadCanvas::ink(Color color, Blend blend) const {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and on the hot path.
     const auto byte = [](float x) { return static_cast<std::uint8_t>(clamp01(x) * 255 + 0.5F); };
     if (!atlas_.premultiplied()) return {{byte(color.r), byte(color.g), byte(color.b), byte(color.a)}, blend};
     // Light is colour that hides nothing.

@@ -93,7 +93,7 @@ JointRest Joint::restToCopy() const {
 }
 
 void Joint::setRest(JointRest rest) {
-    state().rest = rest;
+    state().rest = std::move(rest);
     state().remake();
 }
 

@@ -23,7 +23,7 @@ Ref<playerV> cut(const Object& blade, const Collider& struck, const DrawLines::R
 
 /// A friction joint that leaves the two bodies colliding.
 Ref<FrictionJoint> brake(Object& blade, const Ref<Body>& body, float force, float torque) {
-    const auto joint = blade.add<FrictionJoint>();
+    auto joint = blade.add<FrictionJoint>();
     joint->setConnectedBody(body);
     joint->setMaxForce(force);
     joint->setMaxTorque(torque);

@@ -29,7 +29,7 @@ Ref<SliderJoint> Lodging::lodge(const Ref<Body>& rb, Vec2 entry, float angle) {
     victim_ = wholeOf(rb->object());
     passThroughVictim(true);
 
-    const auto joint = object().add<SliderJoint>();
+    auto joint = object().add<SliderJoint>();
     joint->setAngle(angle);
     joint->setConnectedBody(rb);
     joint->setConnectedAnchor(entry);

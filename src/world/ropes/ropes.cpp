@@ -43,7 +43,7 @@ void HangingRope::hangFrom(Vec2 start) {
     rope_.lay(start, {0, -1}, segmentLength, ropeSegLen);
 }
 
-void HangingRope::simulate(float weight, Vec2 start, std::optional<Vec2> end) {
+void HangingRope::simulate(float weight, Vec2 start, const std::optional<Vec2>& end) {
     constexpr int passes = 50;
     rope_.coast(1, -weight * clock().step);
     rope_.dangle(start, end, passes);

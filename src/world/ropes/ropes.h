@@ -46,7 +46,7 @@ public:
 protected:
     void hangFrom(Vec2 start);
     /// Each point sinks by `weight` times the step.
-    void simulate(float weight, Vec2 start, std::optional<Vec2> end = {});
+    void simulate(float weight, Vec2 start, const std::optional<Vec2>& end = {});
 
 private:
     void onFrame() override;

@@ -26,14 +26,14 @@ void VerletRope::tighten(Vec2 start, Vec2 end, int passes) {
     }
 }
 
-void VerletRope::dangle(Vec2 start, std::optional<Vec2> end, int passes) {
+void VerletRope::dangle(Vec2 start, const std::optional<Vec2>& end, int passes) {
     for (int pass = 0; pass < passes; ++pass) {
         pin(start, end);
         relax(1);
     }
 }
 
-void VerletRope::pin(Vec2 start, std::optional<Vec2> end) {
+void VerletRope::pin(Vec2 start, const std::optional<Vec2>& end) {
     if (points_.empty()) return;
     points_.front() = start;
     if (end) points_.back() = *end;

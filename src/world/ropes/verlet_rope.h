@@ -17,12 +17,12 @@ public:
     /// Pulls it into shape between two ends, which it meets exactly.
     void tighten(Vec2 start, Vec2 end, int passes);
     /// Pulls it into shape from its start. It leans toward an end, if it has one, without being held there.
-    void dangle(Vec2 start, std::optional<Vec2> end, int passes);
+    void dangle(Vec2 start, const std::optional<Vec2>& end, int passes);
 
     const std::vector<Vec2>& points() const { return points_; }
 
 private:
-    void pin(Vec2 start, std::optional<Vec2> end);
+    void pin(Vec2 start, const std::optional<Vec2>& end);
     /// Each pair of neighbours halves the error in their distance, but the first point stays, and the second takes
     /// `firstShare` of theirs.
     void relax(float firstShare);

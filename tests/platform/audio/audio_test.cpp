@@ -22,7 +22,7 @@ struct Studio : Sandbox {
     Ref<AudioMixer> mixer = build("{Camera: {}, AudioMixer: {pitchParameter: pace}}")->get<AudioMixer>();
 
     Ref<AudioSource> source(const SoundPtr& clip, const std::string& fields = "") {
-        const Ref<AudioSource> made = build("AudioSource: {" + fields + "}")->get<AudioSource>();
+        Ref<AudioSource> made = build("AudioSource: {" + fields + "}")->get<AudioSource>();
         made->clip = clip;
         made->play();
         return made;
@@ -115,6 +115,7 @@ TEST(Audio, ALoopLeftWithoutAVoiceGetsOneWhenThereIsRoom) {
     Studio studio(Output::Silent);
     const SoundPtr fire = tone();
     std::vector<Ref<AudioSource>> fires;
+    fires.reserve(20);
     for (int i = 0; i < 20; ++i) fires.push_back(studio.source(fire, "loop: true"));
     EXPECT_TRUE(fires.back()->playing());
     for (int i = 0; i < 19; ++i) fires[i]->object().setActive(false);

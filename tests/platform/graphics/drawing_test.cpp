@@ -31,7 +31,7 @@ struct Drawing : testing::Test {
     TexturePtr picture;
 
     Ref<SpriteRenderer> show(TexturePtr texture, float ppu, Vec2 position = {}) {
-        const Ref<SpriteRenderer> shown = box.scene().create("sprite")->add<SpriteRenderer>();
+        Ref<SpriteRenderer> shown = box.scene().create("sprite")->add<SpriteRenderer>();
         shown->sprite = {.texture = std::move(texture), .ppu = ppu};
         shown->object().setPosition(position);
         return shown;

@@ -89,8 +89,8 @@ TEST(Body, RollsOverTileSeamsAndRisesOutOfTheGround) {
 
 TEST(Body, SurvivesBadInput) {
     const char* const trees[] = {
-        "{Body: {}, PolygonCollider: {paths: [[], [[0, 0], [1, 1]], [[0, 0], [1, 1], [2, 2]], [[0, 0], [0, 0], [0, "
-        "0]]]}}",
+        "{Body: {}, PolygonCollider: {paths: [[], [[0, 0], [1, 1]], [[0, 0], [1, 1], [2, 2]]]}}",
+        "{Body: {}, PolygonCollider: {paths: [[[0, 0], [0, 0], [0, 0]]]}}",
         "{Body: {}, PolygonCollider: {points: [[0, 0], [1, 1], [1, 0], [0, 1]]}}",
         "{Body: {}, PolygonCollider: {points: [[900, 0], [900.02, 0], [900, 0.02]]}}",
         "{Body: {}, scale: 0, BoxCollider: {}, CircleCollider: {}, HingeJoint: {}}",

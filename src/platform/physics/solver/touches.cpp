@@ -142,6 +142,7 @@ void Touches::deliver() {
         }
         if (touch.ends && touch.announced) tellBoth(Hooks::contactEnd, Hooks::triggerExit);
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): backwards.
     for (auto index = news_.rbegin(); index != news_.rend(); ++index)
         if (touches_[*index].ends) close(*index);
 }

@@ -31,6 +31,17 @@ const Texel* rowOf(const Sprite& sprite, Region area, int y) {
     return sprite.texture->bitmap()->row(window.y + place.y + y) + window.x + place.x;
 }
 
+void fetchAhead(std::span<const Texel> texels) {
+    constexpr std::size_t texelsToACacheLine = 16;
+    for (std::size_t i = 0; i < texels.size(); i += texelsToACacheLine) __builtin_prefetch(&texels[i]);
+}
+
+/// A texel in a row that a shape covers, and by how much.
+struct Mark {
+    int x;
+    std::uint8_t cover;
+};
+
 /// A stamp's shape, laid out for reading many single texels.
 class Stencil {
 public:
@@ -42,9 +53,26 @@ public:
 
     const Vec2 size;
 
-    std::uint8_t alphaAt(Vec2 texel) const {
-        if (!(texel.x > 0 && texel.y > 0 && texel.x < size.x && texel.y < size.y)) return 0;
-        return rows_[static_cast<int>(texel.y)][static_cast<int>(texel.x)].a;
+    /// Takes as many steps as there is room for marks, and gives those that are covered. Gathering them first, in
+    /// fixed point, is faster than painting them as they come.
+    std::span<const Mark> marksAlong(Vec2 start, Vec2 step, std::span<Mark> room) const {
+        constexpr float farthest = 1e11F;  // Texels; keeps the fixed-point sums below from overflowing.
+        if (!(length(start) + length(step) * static_cast<float>(room.size()) < farthest)) return {};
+        constexpr int fractionBits = 24;
+        using Fixed = glm::vec<2, std::int64_t>;
+        const Fixed stride(step * float{1 << fractionBits});
+        const std::uint64_t width = static_cast<std::uint64_t>(size.x), height = rows_.size();
+        const Texel* const* rows = rows_.data();
+        Fixed at(start * float{1 << fractionBits});
+        std::size_t count = 0;
+        for (int x = 0; x < std::ssize(room); ++x, at += stride) {
+            const std::uint64_t column = at.x >> fractionBits, row = at.y >> fractionBits;
+            if (column >= width || row >= height) continue;
+            const std::uint8_t cover = rows[row][column].a;
+            room[count] = {x, cover};
+            count += cover != 0;
+        }
+        return room.first(count);
     }
 
 private:
@@ -80,21 +108,22 @@ void CuttableSprite::paint(const Stamp& stamp) {
     // Shrapnel covers whole sprites and marks little of them, so only rows that change are copied.
     const Sprite intact = original();
     if (!intact.texture->contains(placeOf(intact, area))) return;
-    std::vector<Texel> row;
+    std::vector<Texel> row(area.w);
+    std::vector<Mark> found(area.w);
     for (int y = 0; y < area.h; ++y) {
         const Texel *now = rowOf(sprite, area, y), *uncut = rowOf(intact, area, y);
-        row.clear();
-        const Vec2 start = corner + up * static_cast<float>(y);
-        for (int x = 0; x < area.w; ++x) {
+        fetchAhead({now, row.size()});
+        fetchAhead({uncut, row.size()});
+        const std::span<const Mark> marks = shape.marksAlong(corner + up * static_cast<float>(y), across, found);
+        bool changed = false;
+        for (const auto [x, cover] : marks) {
             if (uncut[x].a == 0) continue;
-            const std::uint8_t cover = shape.alphaAt(start + across * static_cast<float>(x));
-            if (cover == 0) continue;
             const Texel texel = painted(now[x], uncut[x], stamp, cover / 255.F);
             if (texel == now[x]) continue;
-            if (row.empty()) row.assign(now, now + area.w);
+            if (!std::exchange(changed, true)) std::copy_n(now, area.w, row.begin());
             row[x] = texel;
         }
-        if (!row.empty()) write({area.x, area.y + y, area.w, 1}, row);
+        if (changed) write({area.x, area.y + y, area.w, 1}, row);
     }
 }
 

@@ -8,6 +8,7 @@ namespace kb {
 namespace {
 
 constexpr int largestPage = 4096;
+constexpr int largestStrip = 1 << 16;  ///< Texels uploaded at once.
 constexpr std::uint64_t framesBetweenSweeps = 60, longestIdleFrames = 1800;
 /// Smooth filtering reads two texels each way, so it copes with about that many to a pixel.
 constexpr float mostTexelsToAPixel = 2.05F;
@@ -138,16 +139,21 @@ void Atlas::upload(const Key& key, const Slot& slot, Region changed) {
     const Int2 high = (Int2(changed.x + changed.w, changed.y + changed.h) - 1 - origin) / key.reduction + 1;
     const Int2 size = high - low + 1;
 
-    staging_.resize(static_cast<std::size_t>(size.x) * size.y);
-    Texel* out = staging_.data();
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            const Int2 from = origin + glm::clamp(Int2(x, y), Int2(0), last) * key.reduction;
-            *out++ = meanOf(*key.bitmap, from, glm::min(from + key.reduction, end), premultiplied_);
+    // A large picture goes up in strips, so that it needs no second copy in memory.
+    const int rowsToAStrip = std::max(largestStrip / size.x, 1);
+    for (int first = low.y; first <= high.y; first += rowsToAStrip) {
+        const int rows = std::min(rowsToAStrip, high.y + 1 - first);
+        staging_.resize(static_cast<std::size_t>(size.x) * rows);
+        Texel* out = staging_.data();
+        for (int y = first; y < first + rows; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Int2 from = origin + glm::clamp(Int2(x, y), Int2(0), last) * key.reduction;
+                *out++ = meanOf(*key.bitmap, from, glm::min(from + key.reduction, end), premultiplied_);
+            }
         }
+        const SDL_Rect target{slot.area.x + 1 + low.x, slot.area.y + 1 + first, size.x, rows};
+        SDL_UpdateTexture(slot.page->texture.get(), &target, staging_.data(), size.x * static_cast<int>(sizeof(Texel)));
     }
-    const SDL_Rect target{slot.area.x + 1 + low.x, slot.area.y + 1 + low.y, size.x, size.y};
-    SDL_UpdateTexture(slot.page->texture.get(), &target, staging_.data(), size.x * static_cast<int>(sizeof(Texel)));
 }
 
 void Atlas::evict(std::uint64_t idleFrames) {

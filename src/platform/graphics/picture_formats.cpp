@@ -94,9 +94,11 @@ std::optional<Bitmap> decode(std::string_view bytes, const char* format) {
 }  // namespace
 
 std::optional<Bitmap> takeSurface(SDL_Surface* surface) {
-    const Surface original(surface, SDL_FreeSurface);
+    Surface rgba(surface, SDL_FreeSurface);
     if (!surface || !sensible(surface->w) || !sensible(surface->h)) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(surface)) {
+        rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) return std::nullopt;
 
     Bitmap bitmap({rgba->w, rgba->h}, std::vector<Texel>(static_cast<std::size_t>(rgba->w) * rgba->h));

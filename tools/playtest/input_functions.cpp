@@ -60,7 +60,10 @@ std::span<const Function> inputFunctions() {
         {"wheel", [](Call& call) { call.engine.input().sendWheel(call.number(1)); }},
         {"lose_focus", [](Call& call) { call.engine.input().sendFocusLost(); }},
         {"minimize", [](Call& call) { call.engine.input().sendMinimized(); }},
-        {"resize", [](Call& call) { call.engine.input().sendResized({call.integer(1), call.integer(2)}); }},
+        {"resize",
+         [](Call& call) {
+             call.engine.input().sendResized({call.integer(1), call.integer(2)});
+         }},
         {"key", key},
         {"tap", [](Call& call) { call.player.tap(target(call)); }},
         {"double_tap", doubleTap},

@@ -14,6 +14,7 @@ void BindingPointData::describe(kb::Type<BindingPointData>& type) {
 
 void BindingPoints::describe(Type<BindingPoints>& type) {
     type.field("_BindingPoints", &BindingPoints::_BindingPoints);
+    type.method("GetBindingPoint", &BindingPoints::GetBindingPoint);
 }
 
 Ref<Object> BindingPoints::GetBindingPoint(BindingPointType type) const {
@@ -24,9 +25,10 @@ Ref<Object> BindingPoints::GetBindingPoint(BindingPointType type) const {
 void Character::describe(Type<Character>& type) {
     type.field("_Anim", &Character::_Anim).field("_BindingPoints", &Character::_BindingPoints);
     type.field("_Target", &Character::_Target);
+    type.method("PlayAnimation", &Character::PlayAnimation).method("GetTarget", &Character::GetTarget);
 }
 
-void Character::PlayAnimation(std::string_view clipId, const ClipPtr& clip) const {
+void Character::PlayAnimation(const std::string& clipId, const ClipPtr& clip) const {
     if (!_Anim || !_Anim->controller) return;
     _Anim->overrideClip(clipId, clip);
     _Anim->setTrigger("Play");

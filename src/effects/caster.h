@@ -38,7 +38,7 @@ public:
     static void describe(Type<Character>& type);
 
     /// Puts the clip in the place of the one named `clipId`, and sets the trigger "Play".
-    void PlayAnimation(std::string_view clipId, const ClipPtr& clip) const;
+    void PlayAnimation(const std::string& clipId, const ClipPtr& clip) const;
     /// Where `_Target` is, unless something of the 3D world lies that way.
     Vec3 GetTarget() const;
 };

@@ -31,6 +31,7 @@ void BaseVfx::put(const Component& piece, Vec3 point, Vec3 forward) {
 
 void ParticleSystemVfx::describe(Type<ParticleSystemVfx>& type) {
     type.field("_Vfx", &ParticleSystemVfx::_Vfx);
+    type.method("Play", &ParticleSystemVfx::Play).method("Stop", &ParticleSystemVfx::Stop);
 }
 
 void ParticleSystemVfx::Play() {
@@ -43,6 +44,7 @@ void ParticleSystemVfx::Stop() {
 
 void PlayableVfx::describe(Type<PlayableVfx>& type) {
     type.field("_Vfx", &PlayableVfx::_Vfx);
+    type.method("Play", &PlayableVfx::Play).method("Stop", &PlayableVfx::Stop);
 }
 
 void PlayableVfx::Play() {

@@ -21,6 +21,7 @@ void BeamPower::describe(Type<BeamPower>& type) {
     type.base<RayFan>().field("dir", &T::dir).field("fireRate", &T::fireRate).field("pow_hit", &T::pow_hit);
     type.field("a", &T::a).field("b", &T::b);
     type.method("on", &T::on).method("shoot", &T::shoot).method("liser", &T::liser);
+    type.method("power", &T::power);
 }
 
 void BeamPower::onFrame() {

@@ -18,6 +18,7 @@ void PhysicalMagicBeam2D::describe(Type<PhysicalMagicBeam2D>& type) {
     type.field("pushForcePerSecond", &T::pushForcePerSecond);
     type.method("StartFiring", &T::StartFiring).method("StopFiring", &T::StopFiring);
     type.method("CycleBeamType", &T::CycleBeamType);
+    type.field("currentBeam", &T::currentBeam, 0, 1000).field("isFiringBeam", &T::isFiringBeam);
 }
 
 void PhysicalMagicBeam2D::onCreate() {

@@ -28,6 +28,7 @@ void parmanger::describe(Type<parmanger>& type) {
     type.field("isp", &T::isp).field("parts", &T::parts).field("hide", &T::hide);
     type.field("mijas", &T::mijas).field("afos", &T::afos).field("otherw", &T::otherw);
     type.method("para", &T::para).method("CycleMode", &T::CycleMode);
+    type.field("currentMode", &T::currentMode, 0, 2);
 }
 
 void parmanger::para() {

@@ -1,5 +1,7 @@
 #include "weapons/action_button.h"
 
+#include <utility>
+
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
 #include "bodies/dinosaur/dinosaur.h"
@@ -46,13 +48,16 @@ void Oneboton::ONE() {
         if (part) part->_alin->grabing();
         if (const auto limb = selected->get<DAINOEFFECRS>()) limb->_dainomanger->grb();
     } else if (const auto marker = selected->get<OBJECTS>()) {
+        pressed_ = marker;
         marker->One();
         if (part && part->_alin->wapp) fireHeldItem(*part->_alin->wapp);
     }
 }
 
 void Oneboton::OF() {
-    if (const auto marker = selectedMarker()) marker->Ofe();
+    const auto pressed = std::exchange(pressed_, nullptr), selected = selectedMarker();
+    if (pressed && pressed != selected) pressed->Ofe();
+    if (selected) selected->Ofe();
 }
 
 void Oneboton::onCreate() {

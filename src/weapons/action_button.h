@@ -26,6 +26,7 @@ private:
     Ref<OBJECTS> selectedMarker() const;
 
     Ref<inpuGUI> gUI;
+    Ref<OBJECTS> pressed_;  ///< Is released too, if the selection has changed since.
 };
 
 }  // namespace kb

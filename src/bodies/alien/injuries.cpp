@@ -128,8 +128,8 @@ Ref<Object> AlineParts::splashOn(const Collider& other) {
     return spawn(SPLASH, other.closestPoint(position()), random().turn(), find("world"));
 }
 
-void AlineParts::onJointBreak(Joint& /*joint*/) {
-    if (!hingj) return;
+void AlineParts::onJointBreak(Joint& joint) {
+    if (hingj.get() != &joint) return;  // Only ice, or something that was tied to it, has come loose.
     const Vec2 point = hingj->worldAnchor();
     hit(point, tearSize, 0);
 

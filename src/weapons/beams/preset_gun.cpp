@@ -18,6 +18,7 @@ void Weapon2D::describe(Type<Weapon2D>& type) {
     type.field("effectLife", &T::effectLife).field("audioSource", &T::audioSource).field("shootSound", &T::shootSound);
     type.field("volume", &T::volume).field("pitchRandom", &T::pitchRandom);
     type.method("Updateshoot", &T::Updateshoot).method("Shoot", &T::Shoot);
+    type.field("bulletLine", &T::bulletLine).field("nextShootTime", &T::nextShootTime);
 }
 
 void Weapon2D::onCreate() {

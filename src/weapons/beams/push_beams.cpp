@@ -23,6 +23,7 @@ void ContinuousLaser2D::describe(Type<ContinuousLaser2D>& type) {
     type.field("recoilPerSecond", &T::recoilPerSecond).field("pushForcePerSecond", &T::pushForcePerSecond);
     type.field("muzzleFlashPrefab", &T::muzzleFlashPrefab).field("hitEffectPrefab", &T::hitEffectPrefab);
     type.method("ButtonDown", &T::ButtonDown).method("ButtonUp", &T::ButtonUp);
+    type.method("StartLaser", &T::ButtonDown).method("StopLaser", &T::ButtonUp).field("firing", &T::firing);
 }
 
 void ContinuousLaser2D::setFiring(bool on) {

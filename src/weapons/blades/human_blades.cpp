@@ -5,6 +5,7 @@
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
+#include "weapons/hard_contact.h"
 
 namespace kb {
 namespace {
@@ -49,7 +50,7 @@ void MOS::describe(Type<MOS>& type) {
 void MOS::onContactStay(const Contact& contact) {
     const Collider& other = contact.other;
     if (other.object().tag != "p" || contact.impulse() <= POWER || holds<ghiliyotlmos>(object(), other.body())) return;
-    object().add<ghiliyotlmos>()->hit(other, mf, mx);
+    object().add<ghiliyotlmos>()->hit(&contact.other, &object(), mf, mx);
     followThrough(contact);
     struck.raise();
     if (const auto human = cut(object(), other, eras, erssiz)) human->live = false;
@@ -57,10 +58,12 @@ void MOS::onContactStay(const Contact& contact) {
 
 void ghiliyotlmos::describe(Type<ghiliyotlmos>& type) {
     type.field("h", &ghiliyotlmos::h).field("_collider2", &ghiliyotlmos::_collider2).field("rb", &ghiliyotlmos::rb);
+    type.field("lmos", &ghiliyotlmos::lmos).method("hit", &ghiliyotlmos::hit);
 }
 
-void ghiliyotlmos::hit(const Collider& collider, float mf, float mt) {
-    rb = collider.body();
+void ghiliyotlmos::hit(const Ref<Collider>& collider, const Ref<Object>& blade, float mf, float mt) {
+    lmos = blade;
+    rb = collider->body();
     _collider2 = get<Collider>();
     _collider2->setTrigger(true);
     h = brake(object(), rb, mf, mt);
@@ -85,33 +88,34 @@ void moscolider::onContactStay(const Contact& contact) {
     Collider& other = contact.other;
     const auto body = other.get<Body>();
     const bool creature = other.object().tag == "Player" || other.object().tag == "p";
-    if (!creature || contact.impulse() <= powr || !body || holds<tajnwit>(object(), body)) return;
+    if (!creature || !anyPointAbove(contact, powr) || !body || holds<tajnwit>(object(), body)) return;
     log().info("GGGG");
     physics().ignore(*get<Collider>(), other);
-    object().add<tajnwit>()->stick(other, eras, erssiz);
+    object().add<tajnwit>()->stick(&other, eras, erssiz);
     followThrough(contact);
     struck.raise();
 }
 
 void tajnwit::describe(Type<tajnwit>& type) {
     type.field("rb", &tajnwit::rb).field("h", &tajnwit::h).method("up", &tajnwit::up);
+    type.method("stick", &tajnwit::stick).method("destroy", &tajnwit::destroy);
 }
 
-void tajnwit::stick(const Collider& collider, const DrawLines::Rings& values, int size) {
-    rb = collider.body();
+void tajnwit::stick(const Ref<Collider>& collider, const DrawLines::Rings& values, int size) {
+    rb = collider->body();
     if (rb) {
         h = brake(object(), rb, holdForce, holdTorque);
         up();
     }
-    if (const auto human = cut(object(), collider, values, size)) run(hurtLater(human));
+    if (const auto human = cut(object(), *collider, values, size)) run(hurtLater(human));
 }
 
 void tajnwit::up() {
     h->setAnchor(object().toLocal(rb->position()));
 }
 
-void tajnwit::destroy(Collider& collider) {
-    physics().ignore(*get<Collider>(), collider, false);
+void tajnwit::destroy(const Ref<Collider>& collider) {
+    physics().ignore(*get<Collider>(), *collider, false);
     letGo();
 }
 
@@ -137,7 +141,7 @@ void mostreger::onTriggerStay(Collider&) {
 
 void mostreger::onTriggerExit(Collider& other) {
     for (const Ref<tajnwit>& holder : object().allAbove<tajnwit>()) {
-        if (holder->rb == other.body()) holder->destroy(other);
+        if (holder->rb == other.body()) holder->destroy(&other);
     }
 }
 

@@ -34,11 +34,12 @@ class ghiliyotlmos final : public Component {
 public:
     Ref<FrictionJoint> h;
     Ref<Collider> _collider2;  ///< The blade.
+    Ref<Object> lmos;          ///< The object that cuts.
     Ref<Body> rb;              ///< What it is cutting.
 
     static void describe(Type<ghiliyotlmos>& type);
 
-    void hit(const Collider& collider, float mf, float mt);
+    void hit(const Ref<Collider>& collider, const Ref<Object>& blade, float mf, float mt);
 
 private:
     void onFrame() override;
@@ -66,11 +67,11 @@ public:
 
     static void describe(Type<tajnwit>& type);
 
-    void stick(const Collider& collider, const DrawLines::Rings& values, int size);
+    void stick(const Ref<Collider>& collider, const DrawLines::Rings& values, int size);
     /// Moves the joint's anchor to where the body is now.
     void up();
     /// Lets go, and collides with the collider again.
-    void destroy(Collider& collider);
+    void destroy(const Ref<Collider>& collider);
 
 private:
     void onFrame() override;

@@ -57,6 +57,7 @@ void Lodging::passThroughVictim(bool passes) const {
 void slidermanger::describe(Type<slidermanger>& type) {
     type.field("joinslider", &slidermanger::joinslider).field("size", &slidermanger::size);
     type.field("trantion", &slidermanger::trantion);
+    type.method("slider", &slidermanger::slider);
 }
 
 void slidermanger::slider(Vec2 point, float dis, const Ref<Body>& rb, float up, float dwn) {
@@ -81,12 +82,13 @@ void slidermanger::onFrame() {
 
 void enterSowrd::describe(Type<enterSowrd>& type) {
     type.field("slidere", &enterSowrd::slidere).field("FJ", &enterSowrd::FJ).field("cbox", &enterSowrd::cbox);
+    type.method("add", &enterSowrd::add);
 }
 
-void enterSowrd::add(Vec2 anchor, const Ref<Body>& rb, Vec2 entry, float sldspd, float angle,
-                     const Ref<BoxCollider>& box) {
+void enterSowrd::add(Vec2 anchor, const Ref<Body>& rb, Vec2 /*limits*/, const Ref<Object>& /*a*/, const Ref<Object>& b,
+                     float sldspd, float angle, const Ref<BoxCollider>& box) {
     cbox = box;
-    slidere = lodge(rb, rb->object().toLocal(entry), angle);
+    slidere = lodge(rb, rb->object().toLocal(b->position()), angle);
     slidere->setAnchor(anchor);
     FJ = object().add<FrictionJoint>();
     FJ->setConnectedBody(rb);

@@ -56,8 +56,10 @@ public:
 
     static void describe(Type<enterSowrd>& type);
 
-    /// Sinks the blade until its local point `anchor` is at the world point `entry`. `sldspd` is the braking force.
-    void add(Vec2 anchor, const Ref<Body>& rb, Vec2 entry, float sldspd, float angle, const Ref<BoxCollider>& box);
+    /// Sinks the blade until its local point `anchor` is where `b` is now. `sldspd` is the braking force;
+    /// `limits` and `a` have no effect.
+    void add(Vec2 anchor, const Ref<Body>& rb, Vec2 limits, const Ref<Object>& a, const Ref<Object>& b, float sldspd,
+             float angle, const Ref<BoxCollider>& box);
 
 private:
     void onFrame() override;

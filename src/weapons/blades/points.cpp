@@ -6,6 +6,7 @@
 #include "platform/physics/contact.h"
 #include "platform/scene/type.h"
 #include "weapons/blades/lodging.h"
+#include "weapons/hard_contact.h"
 
 namespace kb {
 namespace {
@@ -62,7 +63,7 @@ bool SinkingPoint::pierces(const Collider& other) const {
 void SinkingPoint::sinkInto(const Collider& other, Vec2 depth) {
     const auto body = other.body();
     if (!body) return;
-    object().add<enterSowrd>()->add(object().toLocal(depth), body, b->position(), speedslider, angel, box);
+    object().add<enterSowrd>()->add(object().toLocal(depth), body, {}, a, b, speedslider, angel, box);
     struck.raise();
 }
 
@@ -91,7 +92,7 @@ void ValuSowrd::describe(Type<ValuSowrd>& type) {
 }
 
 void ValuSowrd::onContactBegin(const Contact& contact) {
-    if (contact.impulse() <= power || !pierces(contact.other)) return;
+    if (!anyPointAbove(contact, power) || !pierces(contact.other)) return;
     sinkInto(contact.other, a->position());
 
     const auto part = contact.other.get<AlineParts>();

@@ -74,6 +74,7 @@ void sowrsmaner::bite(const Contact& contact) {
 
 void addFrenction::describe(Type<addFrenction>& type) {
     type.field("_fri", &addFrenction::_fri).field("orcollider", &addFrenction::orcollider);
+    type.method("edit", &addFrenction::edit);
 }
 
 void addFrenction::edit(const Ref<Body>& rb, Vec2 po, float power, const Ref<Collider>& collider) {

@@ -8,6 +8,7 @@
 #include "platform/physics/contact.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
+#include "weapons/hard_contact.h"
 
 namespace kb {
 namespace {
@@ -91,7 +92,7 @@ void tokyobom::describe(Type<tokyobom>& type) {
 }
 
 void tokyobom::onContactBegin(const Contact& contact) {
-    if (contact.impulse() > col) exp();
+    if (anyPointAbove(contact, col)) exp();
 }
 
 void tokyobom::exp() {

@@ -17,6 +17,7 @@ namespace kb {
 void Gun::describe(Type<Gun>& type) {
     type.field("point", &Gun::point).field("der", &Gun::der).field("forc", &Gun::forc);
     type.field("fireRate", &Gun::fireRate).field("lastshot", &Gun::lastshot).method("shoot", &Gun::shoot);
+    type.method("guns", &Gun::guns).method("lookat", &Gun::lookat);
 }
 
 void Gun::shoot() {

@@ -23,7 +23,7 @@ public:
 
     virtual void shoot();
     /// The angle from `tra` toward `targit`.
-    static float lookat(Vec2 targit, Vec2 tra) { return angleOf(targit - tra); }
+    float lookat(Vec2 targit, Vec2 tra) const { return angleOf(targit - tra); }
 
 protected:
     /// One shot.

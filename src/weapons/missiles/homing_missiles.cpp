@@ -18,6 +18,7 @@ void Missile::describe(Type<Missile>& type) {
     type.field("speed", &T::speed).field("randomRange", &T::randomRange).field("sound", &T::sound);
     type.field("transitionDuration", &T::transitionDuration).field("destroyDistance", &T::destroyDistance);
     type.method("Initialize", &T::Initialize);
+    type.field("target", &T::target).field("homingSpeed", &T::homingSpeed).field("isHoming", &T::isHoming);
 }
 
 void Missile::onCreate() {
@@ -74,6 +75,7 @@ void MissileLauncher::describe(Type<MissileLauncher>& type) {
     using T = MissileLauncher;
     type.base<MissileBattery>().field("target", &T::target).field("bo", &T::bo).field("ragdoll", &T::ragdoll);
     type.field("tile", &T::tile).method("hit", &T::hit);
+    type.field("sout", &T::sout);
 }
 
 void MissileLauncher::hit() {

@@ -85,4 +85,17 @@ for _ = 1, 2 do
     drag(crate, crate.x, 9, 0.1)
     assert(not crate:get("fixjointofice") and not crate:child("ice_chunk"), "a finger pulls it free")
 end
+
+do -- Breaking out of the ice is not a torn joint.
+    scene("WorldScene")
+    local alien = spawn("alien", 0, 3.2)
+    wait(0.5)
+    spawn("freeze_burst", -2, 3)
+    wait(0.2)
+    assert(#alien:all("fixjointofice") > 0, "the alien is frozen")
+    for _, ice in ipairs(alien:all("fixjointofice")) do ice.fx.breakForce = 0 end
+    wait(0.5)
+    assert(#alien:all("fixjointofice") == 0, "it thaws")
+    assert(alien:get("Aline").live and alien:get("Aline").stylbody, "alive and whole")
+end
 assert(stats().missing_references == 0)

@@ -2,6 +2,8 @@
 --   entry     its card, without "_entry", which is also its template
 --   works     whether the power has done its job; it is given the target's root, where that stood, and the owner's root
 --   use       how a player works it once a part is selected; by default, by holding the action button for `hold` seconds
+--   start     how to leave it at work, and `flick`, one brief use; both default to the action button
+--   latches   true if `start` leaves no finger down
 --   settle    seconds from then until it has worked (0.5)
 --   target    the template it is tried on ("alien"), and `reach`, how far away that stands (8)
 --   drop      the height at which to let go of it (3.2)
@@ -30,11 +32,15 @@ local function carries(component)
     return function(target) return #target:all(component) > 0 end
 end
 
---- Drags the owner by its hand into the target.
-local function swing(owner, target)
+local function start_swing(owner, target)
     local chest = target:child("chest")
     press(owner:child("hand"))
     move_to(chest.x, chest.y, 0.3)
+end
+
+--- Drags the owner by its hand into the target.
+local function swing(owner, target)
+    start_swing(owner, target)
     wait(0.3)
     release()
 end
@@ -59,6 +65,31 @@ local function power_buttons(owner)
     hud.select(owner:child("torso"))
     hud.press("power_on")
     wait(1)
+    hud.press("power_off")
+end
+
+--- Knocks the owner's fist on the ground.
+local function thump(owner)
+    local hand = owner:child("hand")
+    look_at(hand.x, 5, 12)
+    press(hand)
+    move_to(hand.x, -0.5, 0.1)
+    release()
+end
+
+local function start_held_fire(owner)
+    fire_while_holding(owner)
+    press(owner:child("hips"))
+end
+
+local function power_on(owner)
+    hud.select(owner:child("torso"))
+    hud.press("power_on")
+end
+
+local function power_flick(owner)
+    if not hud.control("popup").active then hud.select(owner:child("torso")) end
+    hud.press("power_on")
     hud.press("power_off")
 end
 
@@ -103,13 +134,14 @@ local powers = {
     {entry = "bubble_alien", reach = 12, works = stops_a_shot, lasts = 7},
     {entry = "boulder_alien", reach = 12, works = stops_a_shot, lasts = 7},
     {entry = "cook_doll", use = suit_up_and_shine, works = torn, keeps = true},
-    {entry = "boxer_doll", use = swing, reach = 5, works = moved(5)},
-    {entry = "jester_doll", use = fire_while_holding, reach = 5, works = moved(5)},
+    {entry = "boxer_doll", use = swing, start = start_swing, flick = thump, reach = 5, works = moved(5)},
+    {entry = "jester_doll", use = fire_while_holding, start = start_held_fire, flick = fire_while_holding, reach = 5,
+     works = moved(5)},
     {entry = "shockwave_doll", reach = 6, works = moved(5)},
     {entry = "sheriff_doll", target = "ragdoll", works = carries("nijapower"), lasts = 21},
     {entry = "diver_doll", use = suit_up_and_shine, works = wounded, keeps = true},
-    {entry = "beam_dinosaur", drop = 3.4, use = power_buttons, target = "titan", reach = 12,
-     works = function(target) return target:get("Aline").up_targ < 10 end},
+    {entry = "beam_dinosaur", drop = 3.4, use = power_buttons, start = power_on, flick = power_flick, latches = true,
+     target = "titan", reach = 12, works = function(target) return target:get("Aline").up_targ < 10 end},
 }
 
 local methods = {}

@@ -23,15 +23,15 @@ for _, power in ipairs(powers) do
     for i, interrupt in ipairs(interruptions) do
         local owner = stage(power)
         local target = spawn(power.target or "alien", (power.reach or 8) - 5, 3.2)
-        press(hud.control("action_button"))
+        if power.start then power.start(owner, target) else press(hud.control("action_button")) end
         wait(0.25)
         interrupt(owner, target)
         wait(0.6)
-        release()
+        if not power.latches then release() end
         assert(stats().missing_references == 0 and #logs("warning") == 0, power.entry .. " survives loss " .. i)
     end
 
-    stage(power)
+    local owner = stage(power)
     wait(2)
     if power.keeps then
         hud.fire()
@@ -39,7 +39,7 @@ for _, power in ipairs(powers) do
     end
     local before = stats().objects
     for _ = 1, 50 do
-        hud.fire(0.05)
+        if power.flick then power.flick(owner) else hud.fire(0.05) end
         wait(0.2)
     end
     wait(power.lasts or 5)

@@ -1,5 +1,6 @@
 -- What one use of each kind of weapon does to each kind of creature, terrain and wall.
--- "-" is no effect and "+" is any. Glass and brick count the cells cleared.
+-- "-" is no effect. Glass and brick count the cells cleared: the usual blow clears 11, and "22+" is a crater of at least
+-- two such blows.
 local columns = {"alien", "titan", "human", "ragdoll", "dinosaur", "cactus", "glass", "brick", "wall"}
 
 --- Points the weapon at a spot from that far to the left, presses it, and gives the shot time to arrive.
@@ -52,9 +53,9 @@ local weapons = {
     {"heat_ray", ray,            "-    -    hurt -    -    -    -    -    -"},
     {"hole_punch", ray,          "-    -    -    hurt -    -    -    -    -"},
     {"heavy_gun", launched,      "hurt -    -    -    -    -    9    9    -"},
-    {"bazooka", launched,        "dead dead dead +    +    +    +    +    gone"},
-    {"frost_launcher", launched, "iced +    iced iced iced +    -    -    -"},
-    {"timed_bomb", planted,      "dead dead dead +    +    +    +    +    gone"},
+    {"bazooka", launched,        "dead dead dead dead dead dead 22+  22+  gone"},
+    {"frost_launcher", launched, "iced -    iced iced iced iced -    -    -"}, -- A titan breaks free.
+    {"timed_bomb", planted,      "dead dead dead dead dead dead 22+  22+  gone"},
     {"bone_bomb", planted,       "dead dead -    -    -    -    -    -    -"},
     {"knife", short,             "hurt hurt dead -    hurt -    1    -    -"},
     {"spear", long,              "hurt hurt dead -    -    -    1    -    -"},
@@ -65,7 +66,7 @@ local weapons = {
     {"morphing_syringe", short,  "hurt hurt -    -    -    -    -    -    -"},
     {"paint_rifle", ray,         "-    -    -    -    -    -    -    -    -"},
     {"cutting_beam", beam,       "hurt hurt -    dead -    -    -    -    -"},
-    {"storm_caller", beam,       "dead dead dead +    +    +    +    +    gone"},
+    {"storm_caller", beam,       "dead dead dead dead hurt dead 11+  11+  gone"},
 }
 
 local function skin(root)
@@ -134,7 +135,8 @@ for _, row in ipairs(weapons) do
         local _, x, y, fate = targets[column]()
         use(template, x, y)
         local expected, found = nextFate(), fate()
-        assert(found == expected or expected == "+" and found ~= "-",
+        local least = tonumber(expected:match("^(%d+)%+$"))
+        assert(found == expected or least and (tonumber(found) or 0) >= least,
                ("%s against %s: expected %s, found %s"):format(template, column, expected, found))
     end
 end

@@ -64,8 +64,9 @@ void Oneboton::onCreate() {
     gUI = get<inpuGUI>();
 }
 
+// Holding fires again, as pressing does; a hand button works the hand once and leaves the item be.
 void Oneboton::onFrame() {
-    if (!gUI || !gUI->drg) return;
+    if (alinss || !gUI || !gUI->drg) return;
     if (const auto marker = selectedMarker()) marker->Running();
 }
 

@@ -12,7 +12,7 @@ class pupboutons;
 class Oneboton : public Component {
 public:
     Ref<pupboutons> pup;  ///< Holds the selection.
-    bool alinss = false;  ///< A press works the creature's hand instead.
+    bool alinss = false;  ///< A press works the creature's hand instead, and holding it sets nothing off.
 
     static void describe(Type<Oneboton>& type);
 

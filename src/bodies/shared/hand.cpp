@@ -46,7 +46,8 @@ Ref<Object> Hand::hold(const Template& source, Creature& owner, const Ref<Object
     const Ref<Object> arm = object().parent();
     const bool knife = isKnife(*source);
     Ref<Object> item = spawn(source, position(), object().angle(), knife ? knifeParent : arm);
-    if (mirrored(*item) != (mirrored(object()) || mirrored(*source))) item->setScaleX(-item->localScale().x);
+    // Whichever way it lay, it faces the way the hand does, or it would fire back into its holder.
+    if (mirrored(*item) != mirrored(object())) item->setScaleX(-item->localScale().x);
 
     owner.wapp = item;
     if (knife) {

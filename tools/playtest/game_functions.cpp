@@ -11,6 +11,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui.h"
 #include "script.h"
 
 namespace kb {
@@ -109,6 +110,30 @@ void stats(Call& call) {
     lua_setfield(call.lua, -2, "hash");
 }
 
+Value rectangle(const Bounds& bounds) {
+    return Value::map()
+        .set("left", encode(bounds.min.x))
+        .set("bottom", encode(bounds.min.y))
+        .set("right", encode(bounds.max.x))
+        .set("top", encode(bounds.max.y));
+}
+
+void screenRect(Call& call) {
+    const auto shown = call.engine.ui().visibleBounds(call.object(1));
+    call.give(shown ? rectangle(*shown) : Value());
+}
+
+void texts(Call& call) {
+    std::vector<Value> list;
+    for (const ShownText& text : call.engine.graphics().shownTexts()) {
+        list.push_back(rectangle(text.block)
+                           .set("text", Value(text.text))
+                           .set("size", encode(text.size))
+                           .set("cut", encode(text.cut)));
+    }
+    call.give(Value::list(std::move(list)));
+}
+
 void screenSize(Call& call) {
     const Int2 size = call.engine.graphics().screenSize();
     call.give(encode(size.x));
@@ -132,9 +157,11 @@ std::span<const Function> gameFunctions() {
         {"look_at", lookAt},
         {"screen_size", screenSize},
         {"to_screen", toScreen},
+        {"screen_rect", screenRect},
         {"to_world", [](Call& call) { call.give(call.player.camera().toWorld(call.point(1))); }},
         {"texels", texels},
         {"screenshot", screenshot},
+        {"texts", texts},
         {"logs", logs},
         {"sounds", [](Call& call) { call.give(call.engine.audio().takePlayed()); }},
         {"scenes", [](Call& call) { call.give(call.engine.content().sceneNames()); }},

@@ -6,8 +6,11 @@
 #include "bodies/dinosaur/dinosaur_limb.h"
 #include "bodies/human/human_part.h"
 #include "bodies/ragdoll/ragdoll.h"
+#include "platform/engine.h"
 #include "platform/scene/type.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/ui.h"
 #include "powers/beams.h"
 #include "weapons/blasts/blasts.h"
 
@@ -23,7 +26,8 @@ void show(const PopupCard::Buttons& buttons, bool shown) {
 void PopupCard::describe(Type<PopupCard>& type) {
     type.base<PopupButton>().field("orders", &PopupCard::orders).field("healing", &PopupCard::healing);
     type.field("powers", &PopupCard::powers).field("alienOnly", &PopupCard::alienOnly);
-    type.field("longestRow", &PopupCard::longestRow, 1, 100).field("opened", &PopupCard::opened);
+    type.field("longestRow", &PopupCard::longestRow, 1, 100).field("lift", &PopupCard::lift);
+    type.field("opened", &PopupCard::opened);
 }
 
 void PopupCard::onLateFrame() {
@@ -35,6 +39,7 @@ void PopupCard::onLateFrame() {
     show(powers, alien || chosen->get<danoani>() || chosen->under<litningpower>() || chosen->under<explotionpower>());
     show(alienOnly, alien);
     fit();
+    keepClear();
 }
 
 void PopupCard::fit() {
@@ -44,6 +49,19 @@ void PopupCard::fit() {
     GridLayout& grid = *get<GridLayout>();
     grid.columns = (shown + rows - 1) / rows;
     get<Rect>()->size = Vec2(grid.columns, rows) * (grid.cellSize + grid.spacing) - grid.spacing + grid.padding * 2.F;
+}
+
+void PopupCard::keepClear() {
+    constexpr float margin = 6, fingertip = 40;  // Points.
+    Rect& rect = *get<Rect>();
+    rect.offset = lift;
+    const Placement placement = placementOf(object());
+    const float scale = placement.pixelsPerPoint();
+    if (scale <= 0) return;
+    // Nor does it cover the selection, so that the second tap of a double tap lands on it and not on a button.
+    const Vec2 finger = placement.origin - lift * scale;
+    const Bounds touched{finger - fingertip * scale, finger + fingertip * scale};
+    rect.offset += engine().ui().wayClear(object(), margin * scale, {touched}) / scale;
 }
 
 }  // namespace kb

@@ -5,7 +5,8 @@
 
 namespace kb {
 
-/// The popup's grid of buttons. It shows only those that can do something to the selection, and shrinks to fit them.
+/// The popup's grid of buttons. It shows only those that can do something to the selection, shrinks to fit them and
+/// keeps on the screen, clear of the other controls.
 class PopupCard final : public PopupButton {
 public:
     using Buttons = std::vector<Ref<Object>>;
@@ -15,6 +16,7 @@ public:
     Buttons powers;     ///< For aliens, dinosaurs and whatever carries a power.
     Buttons alienOnly;  ///< For aliens.
     int longestRow = 7;
+    Vec2 lift{0, 165};  ///< Points from the finger to the middle of its lower edge, where there is room.
     Event opened;
 
     static void describe(Type<PopupCard>& type);
@@ -23,6 +25,7 @@ private:
     void onEnable() override { opened.raise(); }
     void onLateFrame() override;
     void fit();
+    void keepClear();
 };
 
 }  // namespace kb

@@ -32,6 +32,14 @@ void CanvasPainter::text(std::string_view text, const Bounds& box, const TextSty
     const float baseline = corner.y + (1 - font_.ascent()) * size;
     corner.y += std::round(baseline) - baseline;
 
+    if (shown_) {
+        constexpr float slack = 0.5F;  // Pixels.
+        const Bounds lines{corner, corner + block.size() * size}, screen{Vec2(0), canvas_.size()};
+        const bool within = glm::all(glm::greaterThanEqual(lines.min + slack, glm::max(box.min, screen.min))) &&
+                            glm::all(glm::lessThanEqual(lines.max - slack, glm::min(box.max, screen.max)));
+        shown_->push_back({std::string(text), size / font_.lineHeight(), lines, !within});
+    }
+
     const Quad frame{corner, {size, 0}, {0, size}};
     block.draw(canvas_, frame, style.align, canvas_.ink(style.outline), true);
     block.draw(canvas_, frame, style.align, canvas_.ink(style.color), false);

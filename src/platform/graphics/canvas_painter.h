@@ -10,7 +10,9 @@ class Font;
 /// The painter that puts the interface on the screen.
 class CanvasPainter final : public Painter {
 public:
-    CanvasPainter(QuadCanvas& canvas, Font& font) : canvas_(canvas), font_(font) {}
+    /// Notes each text that it draws in `shown`, if given.
+    CanvasPainter(QuadCanvas& canvas, Font& font, std::vector<ShownText>* shown = nullptr)
+        : canvas_(canvas), font_(font), shown_(shown) {}
 
     void image(const Sprite& sprite, const Quad& quad, Color color, float borderScale) override;
     void text(std::string_view text, const Bounds& box, const TextStyle& style) override;
@@ -19,6 +21,7 @@ public:
 private:
     QuadCanvas& canvas_;
     Font& font_;
+    std::vector<ShownText>* shown_;
 };
 
 }  // namespace kb

@@ -22,6 +22,8 @@ public:
     bool found() const;
     /// From the top of a line down to its baseline.
     float ascent() const;
+    /// In ems.
+    float lineHeight() const { return lineHeight_; }
     float advance(char32_t letter);
     /// The letter, or its outline, fine enough for lines so many pixels high.
     const Glyph& glyph(char32_t letter, float pixels, bool outline);

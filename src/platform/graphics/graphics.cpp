@@ -76,7 +76,8 @@ void Graphics::render() {
         const Vec2 eye = camera->object().drawnPosition() + camera->shakeOffset();
         drawList_->draw({canvas, font, eye, screen / 2.F, 1 / camera->unitsPerPixel()});
     }
-    CanvasPainter painter(canvas, font);
+    shownTexts_.clear();
+    CanvasPainter painter(canvas, font, &shownTexts_);
     engine_.ui().draw(painter);
     drawCalls_ = canvas.finish(camera ? camera->background : Color{0, 0, 0, 1});
 }

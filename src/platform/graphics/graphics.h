@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/painter.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/component.h"
 
@@ -28,6 +29,8 @@ public:
     TexturePtr screenshot();
 
     int drawCalls() const;  ///< Of the last picture drawn.
+    /// The interface's texts in the last picture drawn.
+    const std::vector<ShownText>& shownTexts() const { return shownTexts_; }
     int particleCount() const;
 
     /// For cameras and renderers.
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<DrawList> drawList_;
     std::unique_ptr<Studio> studio_;  ///< Made for the first picture.
     int drawCalls_ = 0;
+    std::vector<ShownText> shownTexts_;
 };
 
 void addGraphicsComponents(Registry& registry);

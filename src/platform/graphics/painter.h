@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/graphics/texture.h"
@@ -19,6 +20,14 @@ struct TextStyle {
     Align align = Align::Center;
     bool wrap = true;    ///< Breaks lines at spaces to stay within the box.
     bool shrink = true;  ///< Gets smaller when it would not fit otherwise.
+};
+
+/// A text as the interface last drew it.
+struct ShownText {
+    std::string text;
+    float size = 0;    ///< Of the font, once shrunk to fit: the height of its em in pixels.
+    Bounds block;      ///< What its lines take, in pixels.
+    bool cut = false;  ///< It did not fit its box, or stuck out of the screen.
 };
 
 /// Where a rectangle lies on the screen: `corner` + x · `across` + y · `up` in pixels, for x and y from 0 to 1.

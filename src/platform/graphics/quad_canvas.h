@@ -32,6 +32,7 @@ public:
     /// Whether a rectangle of pixels reaches the screen; false when it is not finite.
     bool shows(const Bounds& pixels) const { return visible_.overlaps(pixels); }
     const Bounds& visible() const { return visible_; }
+    Int2 size() const { return size_; }
     void clip(const std::optional<Bounds>& area);
 
     /// The picture to draw a sprite from at so many pixels wide and high. Without a texture it is plain white.

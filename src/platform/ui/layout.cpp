@@ -76,12 +76,6 @@ Slot slotOf(const Node& node, int index, const Node& parent, const Bounds& paren
     return {node.grid && node.grid->fit ? node.grid->fitted(area) : area, area.min + pivot * area.size()};
 }
 
-/// What brings the bounds back onto the screen; when they are too large for it, the upper left corner stays in view.
-Vec2 pushOnto(const Bounds& screen, const Bounds& bounds) {
-    const Vec2 least = screen.min - bounds.min, most = screen.max - bounds.max;
-    return {std::max(std::min(0.F, most.x), least.x), std::min(std::max(0.F, least.y), most.y)};
-}
-
 Placement place(const Node& node, const Slot& slot, const Placement& within) {
     Vec2 pivot = slot.pivot;
     if (node.rect && within.list && within.list->content == node.rect)
@@ -94,8 +88,6 @@ Placement place(const Node& node, const Slot& slot, const Placement& within) {
     placement.origin = within.toScreen(pivot);
     placement.xAxis = right.x * within.xAxis + right.y * within.yAxis;
     placement.yAxis = up.x * within.xAxis + up.y * within.yAxis;
-    if (node.rect && node.rect->keepOnScreen)
-        placement.origin += pushOnto(screenOf(node.object), placement.screenBounds());
     return placement;
 }
 

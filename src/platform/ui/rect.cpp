@@ -33,8 +33,7 @@ void Rect::describe(Type<Rect>& type) {
         .field("anchorMax", &Rect::anchorMax)
         .field("pivot", &Rect::pivot)
         .field("offset", &Rect::offset)
-        .field("size", &Rect::size)
-        .field("keepOnScreen", &Rect::keepOnScreen);
+        .field("size", &Rect::size);
 }
 
 Bounds Rect::screenBounds() const {

@@ -29,7 +29,6 @@ public:
     Vec2 pivot{0.5F};                       ///< Fraction of itself.
     Vec2 offset{0};                         ///< Points from the anchors to the pivot.
     Vec2 size{0};                           ///< Points, added to the span of the anchors.
-    bool keepOnScreen = false;              ///< Pushed back in when it would stick out.
 
     static void describe(Type<Rect>& type);
 

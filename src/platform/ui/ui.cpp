@@ -20,6 +20,40 @@ bool has(const std::vector<Ref<Object>>& objects, const Ref<Object>& object) {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
+float areaOf(const Bounds& bounds) {
+    return hasArea(bounds) ? bounds.size().x * bounds.size().y : 0;
+}
+
+/// Drops those that lie wholly within another, such as the buttons on a panel.
+void keepOutermost(std::vector<Bounds>& all) {
+    const auto inside = [](const Bounds& a, const Bounds& b) {
+        return glm::all(glm::greaterThanEqual(a.min, b.min)) && glm::all(glm::lessThanEqual(a.max, b.max));
+    };
+    std::vector<Bounds> kept;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        bool within = false;
+        for (std::size_t j = 0; j < all.size() && !within; ++j)
+            within = j != i && inside(all[i], all[j]) && (!inside(all[j], all[i]) || j < i);
+        if (!within) kept.push_back(all[i]);
+    }
+    all = std::move(kept);
+}
+
+/// Where a box may go along one axis: where it is, against either side of the screen, or against either side of an
+/// obstacle; each kept on the screen.
+std::vector<float> placesAlong(int axis, const Bounds& box, const Bounds& screen,
+                               const std::vector<Bounds>& obstacles) {
+    const float length = box.size()[axis], lowest = screen.min[axis];
+    const float highest = std::max(lowest, screen.max[axis] - length);
+    std::vector<float> places{box.min[axis], lowest, highest};
+    for (const Bounds& obstacle : obstacles) {
+        places.push_back(obstacle.min[axis] - length);
+        places.push_back(obstacle.max[axis]);
+    }
+    for (float& place : places) place = std::clamp(place, lowest, highest);
+    return places;
+}
+
 }  // namespace
 
 Ui::Ui(Engine& engine) : engine_(engine) {}
@@ -80,6 +114,40 @@ std::optional<Vec2> Ui::touchPoint(const Object& element) const {
 void Ui::scrollTo(const Object& element) {
     for (const auto& list : element.allAbove<ScrollList>())
         if (&list->object() != &element) list->reveal(element);
+}
+
+Vec2 Ui::wayClear(const Object& element, float margin, std::vector<Bounds> obstacles) const {
+    const Bounds box = placementOf(element).screenBounds();
+    const Ref<Object> self = const_cast<Object*>(&element);
+    for (const auto& canvas : backToFront()) {
+        visitElements(*canvas, Purpose::Touching, [&](const Element& other, const Placement& placement) {
+            if (!other.takesTouches() || other.object().isWithin(self) || self->isWithin(&other.object())) return;
+            const Bounds shown = intersection(placement.screenBounds(), placement.clip);
+            if (hasArea(shown)) obstacles.push_back({shown.min - margin, shown.max + margin});
+        });
+    }
+    keepOutermost(obstacles);
+
+    const Bounds screen{Vec2(0), engine_.graphics().screenSize()};
+    const auto xs = placesAlong(0, box, screen, obstacles), ys = placesAlong(1, box, screen, obstacles);
+    Vec2 best = glm::clamp(box.min, screen.min, glm::max(screen.min, screen.max - box.size())) - box.min;
+    std::pair bestCost(infinity, infinity);
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 move = Vec2(x, y) - box.min;
+            const float way = glm::dot(move, move);
+            if (bestCost.first == 0 && way >= bestCost.second) continue;  // A clear place no further has been found.
+            const Bounds moved{box.min + move, box.max + move};
+            float covered = 0;
+            for (const Bounds& obstacle : obstacles) covered += areaOf(intersection(moved, obstacle));
+            const std::pair cost(covered, way);
+            if (cost < bestCost) {
+                best = move;
+                bestCost = cost;
+            }
+        }
+    }
+    return best;
 }
 
 void Ui::update() {

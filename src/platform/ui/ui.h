@@ -48,6 +48,9 @@ public:
     std::optional<Vec2> touchPoint(const Object& element) const;
     /// Scrolls the lists that hold the element until it is in view.
     void scrollTo(const Object& element);
+    /// The least move, in pixels, that brings the element onto the screen and clear by `margin` pixels of every other
+    /// element that takes touches, and of the `others`. Where there is no such place, it covers as little as it can.
+    Vec2 wayClear(const Object& element, float margin, std::vector<Bounds> others = {}) const;
 
     /// Delivers pointer and drag notifications, and pointer enter and exit to colliders.
     void update();

@@ -22,12 +22,35 @@ TEST(Layout, RectanglesFollowTheirAnchorsAndScaleWithTheScreen) {
         {"Rect: {anchorMin: 0, anchorMax: [1, 0], pivot: [0.5, 0], size: [0, 60]}", {0, 0}, {3000, 120}},
         {"Rect: {anchor: 0, offset: 200, size: [100, 50]}, scale: [-1, 1]", {200, 400}, {400, 500}},
         {"Rect: {anchor: 0, offset: 200, size: [100, 50]}, angle: 90", {300, 400}, {400, 600}},
-        {"Rect: {anchor: [0, 1], offset: [-30, 40], size: 100, keepOnScreen: true}", {0, 1240}, {200, 1440}},
     };
     for (const auto& [element, min, max] : cases) {
         Screen screen("a: {" + std::string(element) + ", children: {plain: {}}}", {3000, 1440});
         EXPECT_TRUE(liesAt(screen["a"].get<Rect>()->screenBounds(), min, max)) << element;
         EXPECT_TRUE(liesAt(screen.ui().screenBounds(screen["plain"]), min, max)) << element;
+    }
+}
+
+TEST(Layout, AnElementFindsTheNearestPlaceOnTheScreenClearOfOtherControls) {
+    // A bar along the top and a column down the left take touches; the text in the middle does not.
+    const std::string controls =
+        "bar: {Rect: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], size: [0, 80]}, Image: {}}, "
+        "column: {Rect: {anchor: [0, 0.5], size: [100, 720]}, Image: {}, children: {knob: {Image: {}}}}, "
+        "note: {Rect: {size: 300}, Text: {text: here}}, ";
+    const struct {
+        const char* card;
+        Vec2 min, max;
+    } cases[] = {
+        {"Rect: {size: [200, 100]}", {540, 310}, {740, 410}},
+        {"Rect: {anchor: [0.5, 1], size: [200, 100]}", {540, 530}, {740, 630}},
+        {"Rect: {anchor: 1, offset: [50, 0], size: [200, 100]}", {1080, 530}, {1280, 630}},
+        {"Rect: {anchor: 0, offset: [50, -40], size: [200, 100]}", {110, 0}, {310, 100}},
+        {"Rect: {size: [1280, 700]}", {0, 0}, {1280, 700}},  // No room: it covers as little as it can.
+    };
+    for (const auto& [card, min, max] : cases) {
+        Screen screen(controls + "card: {" + card + ", Image: {}, children: {button: {Image: {}}}}");
+        const Bounds was = *screen.ui().screenBounds(screen["card"]);
+        const Vec2 move = screen.ui().wayClear(screen["card"], 10);
+        EXPECT_TRUE(liesAt(Bounds{was.min + move, was.max + move}, min, max)) << card;
     }
 }
 

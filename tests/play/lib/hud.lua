@@ -102,4 +102,18 @@ function hud.fire(seconds)
     release()
 end
 
+--- The window shapes that the interface must hold at: 4:3, 16:9, a phone's 20:9 and 21:9.
+hud.window_sizes = {{1024, 768}, {1280, 720}, {2400, 1080}, {2520, 1080}}
+
+--- Whether two rectangles from `screen_rect` share more than their edges.
+function hud.overlap(a, b)
+    return a.left < b.right - 0.5 and b.left < a.right - 0.5 and a.bottom < b.top - 0.5 and b.bottom < a.top - 0.5
+end
+
+--- Whether a rectangle from `screen_rect` lies wholly on the screen.
+function hud.on_screen(rect)
+    local width, height = screen_size()
+    return rect.left >= -0.5 and rect.bottom >= -0.5 and rect.right <= width + 0.5 and rect.top <= height + 0.5
+end
+
 return hud

@@ -6,7 +6,7 @@
 namespace kb {
 
 void addTimeComponents(Registry& registry) {
-    registry.add<SLOWMOTION>("SLOWMOTION").add<lowmotiongames>("lowmotiongames");
+    registry.add<SLOWMOTION>("SLOWMOTION").add<lowmotiongames>("lowmotiongames").add<PaceGauge>("PaceGauge");
 }
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/type.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/rect.h"
 
 namespace kb {
 
@@ -27,6 +28,23 @@ void SLOWMOTION::onFrame() {
 void SLOWMOTION::apply(float scale) {
     clock().scale = applied_ = scale;
     source->setFloat("_pa", scale);
+}
+
+void PaceGauge::describe(Type<PaceGauge>& type) {
+    type.field("knob", &PaceGauge::knob).field("fill", &PaceGauge::fill).field("stopped", &PaceGauge::stopped);
+    type.field("slowed", &PaceGauge::slowed).field("running", &PaceGauge::running);
+}
+
+void PaceGauge::show() {
+    const float scale = clock().scale, share = clamp01(scale);
+    knob->anchorMin.x = knob->anchorMax.x = share;
+    if (fill) {
+        fill->anchorMin.x = 0;
+        fill->anchorMax.x = share;
+    }
+    stopped->setActive(scale <= 0);
+    slowed->setActive(scale > 0 && scale < 1);
+    running->setActive(scale >= 1);
 }
 
 void lowmotiongames::describe(Type<lowmotiongames>& type) {

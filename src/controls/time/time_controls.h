@@ -6,6 +6,7 @@
 namespace kb {
 
 class AudioMixer;
+class Rect;
 class Slider;
 
 /// Slows, stops and restarts the world, and its sound with it.
@@ -29,6 +30,22 @@ private:
     void apply(float scale);
 
     float applied_ = 1;
+};
+
+/// Shows the pace at which the world runs now, on a track from stopped to normal speed: a knob at that place, and on
+/// the knob the sign of the pace.
+class PaceGauge final : public Component {
+public:
+    Ref<Rect> knob;                        ///< Its x anchors follow the time scale.
+    Ref<Rect> fill;                        ///< Optional: from the start of the track to the knob.
+    Ref<Object> stopped, slowed, running;  ///< Signs: only the one for the pace is active.
+
+    static void describe(Type<PaceGauge>& type);
+
+private:
+    void onEnable() override { show(); }
+    void onLateFrame() override { show(); }
+    void show();
 };
 
 /// Eases into slow motion at the key S, and out of it at R. It sets the time scale in every frame.

@@ -10,6 +10,9 @@ namespace kb {
 namespace {
 
 constexpr float smallestSize = 0.01F;
+// The narrowest view, width over height: a screen narrower than this sees further up and down instead of less to the
+// sides, so that what a scene puts beside its middle stays in view.
+constexpr float narrowest = 16.F / 9.F;
 constexpr std::size_t mostShakes = 8;
 // As shares of the camera's size, so that a shake looks the same at every zoom.
 constexpr float reachOfAMagnitude = 0.005F, furthestReach = 0.05F;
@@ -31,7 +34,8 @@ void Camera::onDetach() {
 }
 
 float Camera::unitsPerPixel() const {
-    return 2 * std::max(smallestSize, size) / engine().graphics().screenSize().y;
+    const Vec2 screen = engine().graphics().screenSize();
+    return 2 * std::max(smallestSize, size) / std::min(screen.y, screen.x / narrowest);
 }
 
 Vec2 Camera::toWorld(Vec2 screen) const {

@@ -9,7 +9,7 @@ namespace kb {
 /// the lower left.
 class Camera final : public Component {
 public:
-    float size = 9;  ///< Half the height of the view, in units.
+    float size = 9;  ///< Half the height of the view, in units; more on a screen narrower than 16:9.
     Color background{0, 0, 0, 1};
 
     static void describe(Type<Camera>& type);

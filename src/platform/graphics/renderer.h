@@ -101,8 +101,9 @@ private:
 class TextRenderer final : public Renderer {
 public:
     std::string text;
-    float size = 0.5F;  ///< Height of a line, in units.
-    float width = 0;    ///< Lines wrap at this many units, unless it is 0.
+    float size = 0.5F;          ///< Height of a line, in units.
+    float width = 0;            ///< Lines wrap at this many units, unless it is 0.
+    Color outline{0, 0, 0, 0};  ///< Round the letters, unless clear.
 
     static void describe(Type<TextRenderer>& type);
 

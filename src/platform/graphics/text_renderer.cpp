@@ -8,7 +8,7 @@ namespace kb {
 
 void TextRenderer::describe(Type<TextRenderer>& type) {
     type.base<Renderer>().field("text", &TextRenderer::text).field("size", &TextRenderer::size);
-    type.field("width", &TextRenderer::width);
+    type.field("width", &TextRenderer::width).field("outline", &TextRenderer::outline);
 }
 
 void TextRenderer::draw(const View& view) const {
@@ -24,7 +24,10 @@ void TextRenderer::draw(const View& view) const {
     const Vec2 across = right * block.size().x, high = up * block.size().y;
     const Vec2 corner = middle - (across + high) / 2.F;
     if (!view.canvas.shows(boundsOf({corner, across, high}))) return;
-    block.draw(view.canvas, {corner, right, up}, Align::Center, view.canvas.ink(color, blend), false);
+    const Quad frame{corner, right, up};
+    if (outline.a > 0)
+        block.draw(view.canvas, frame, Align::Center, view.canvas.ink(outline.withAlpha(outline.a * color.a)), true);
+    block.draw(view.canvas, frame, Align::Center, view.canvas.ink(color, blend), false);
 }
 
 }  // namespace kb

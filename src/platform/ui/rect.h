@@ -5,10 +5,11 @@
 namespace kb {
 
 /// The root of a tree of interface elements; it covers the screen. It is measured in points: the screen is scaled so
-/// that the `reference` size just fits. Children are drawn in order, after their parents.
+/// that the `reference` size just fits, which by default makes every screen from 4:3 to the widest 720 points high.
+/// Children are drawn in order, after their parents.
 class Canvas final : public Component {
 public:
-    Vec2 reference{1280, 720};
+    Vec2 reference{960, 720};
     int order = 0;  ///< Higher is in front.
 
     static void describe(Type<Canvas>& type);

@@ -29,7 +29,7 @@ protected:
     /// What it does in each frame in which it rests on something.
     virtual void strike(const RayHit& hit) = 0;
 
-    bool onOwner(const RayHit& hit) const { return hit.object().isWithin(object().grandparent()); }
+    bool onOwner(const RayHit& hit) const { return hit.object().isWithin(owner()); }
     /// Shows the effect and the marker, if its rate allows a hit now.
     bool flare(const Template& effect, Vec2 point);
     static void harm(const RayHit& hit);

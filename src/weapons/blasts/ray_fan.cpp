@@ -1,5 +1,6 @@
 #include "weapons/blasts/ray_fan.h"
 
+#include "bodies/shared/creature.h"
 #include "platform/scene/type.h"
 
 namespace kb {
@@ -23,7 +24,12 @@ void RayFan::castFan(Vec2 origin) {
 }
 
 void RayFan::onRay(const FanHit& hit) {
-    if (hit.object().parent() != object().grandparent()) push(hit, 1 - hit.fraction);
+    if (!hit.object().isWithin(owner())) push(hit, 1 - hit.fraction);
+}
+
+Ref<Object> RayFan::owner() const {
+    const auto holder = above<Creature>();
+    return holder ? Ref<Object>(&holder->object()) : object().grandparent();
 }
 
 void RayFan::push(const FanHit& hit, float share) const {

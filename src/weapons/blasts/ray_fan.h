@@ -27,8 +27,11 @@ protected:
     Routine DelayForce(std::optional<Vec2> point = {});
     /// Casts it now, whatever its force.
     void castFan(Vec2 origin);
-    /// What one ray does. Unless overridden, it pushes all but the character on one of whose parts the fan sits.
+    /// What one ray does. Unless overridden, it pushes all but its owner.
     virtual void onRay(const FanHit& hit);
+    /// What it spares, with all that lies below: the character that holds it, or else its grandparent, which is the
+    /// character when it sits on one of its parts.
+    Ref<Object> owner() const;
     /// Pushes the collider's body, if it has one, with that share of `ForcePerRay`.
     void push(const FanHit& hit, float share) const;
 };

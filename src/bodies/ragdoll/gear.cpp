@@ -10,10 +10,6 @@
 
 namespace kb {
 
-void ironparts::describe(Type<ironparts>& type) {
-    type.field("_tilpowr", &ironparts::_tilpowr);
-}
-
 void ironparts::onCreate() {
     const Object& part = *object().parent();
     get<BoxCollider>()->setEnabled(true);
@@ -24,7 +20,7 @@ void ironparts::onCreate() {
 }
 
 void ironparts::onContactStay(const Contact& contact) {
-    if (contact.impulse() > _tilpowr) breakStruckTerrain(contact);
+    if (contact.impulse() > terrainGivesWay) breakStruckTerrain(contact);
 }
 
 void walv::describe(Type<walv>& type) {

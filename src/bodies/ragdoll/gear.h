@@ -8,12 +8,6 @@ class RagdollManag;
 
 /// A plate of armour on a ragdoll's part: the part cannot be cut, and the plate breaks terrain that it hits hard.
 class ironparts final : public Component {
-public:
-    float _tilpowr = 50;  ///< Impulse above which the terrain gives way.
-
-    static void describe(Type<ironparts>& type);
-
-private:
     void onCreate() override;
     void onContactBegin(const Contact& contact) override { onContactStay(contact); }
     void onContactStay(const Contact& contact) override;

@@ -13,7 +13,7 @@ void wallpower::onContactBegin(const Contact& contact) {
 }
 
 void breakwall::describe(Type<breakwall>& type) {
-    type.field("_tilpowr", &breakwall::_tilpowr).field("brik", &breakwall::brik).field("iron", &breakwall::iron);
+    type.field("brik", &breakwall::brik).field("iron", &breakwall::iron);
 }
 
 void breakwall::onStart() {
@@ -23,7 +23,7 @@ void breakwall::onStart() {
 }
 
 void breakwall::onContactStay(const Contact& contact) {
-    if (enabled() && contact.impulse() > _tilpowr) breakStruckTerrain(contact);
+    if (enabled() && contact.impulse() > terrainGivesWay) breakStruckTerrain(contact);
 }
 
 void trgerbrekwall::onTriggerEnter(Collider& other) {

@@ -12,8 +12,7 @@ class wallpower : public Component {
 /// Breaks the terrain that a heavy body, or a limb of a superpowered ragdoll, hits or presses hard.
 class breakwall : public Component {
 public:
-    float _tilpowr = 50;  ///< Impulse above which the terrain gives way.
-    bool brik = false;    ///< Strong enough to break terrain; without this or `iron` it switches itself off.
+    bool brik = false;  ///< Strong enough to break terrain; without this or `iron` it switches itself off.
     bool iron = false;
 
     static void describe(Type<breakwall>& type);

@@ -33,4 +33,8 @@ private:
 /// Knocks a narrow shaft into whatever the contact meets, if that is terrain.
 void breakStruckTerrain(const Contact& contact);
 
+/// The impulse above which a heavy body, a plate of armour or a superpowered limb breaks the terrain that it hits or
+/// presses. It is the same for all of them; the content tunes their mass and speed instead.
+constexpr float terrainGivesWay = 50;
+
 }  // namespace kb

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 
     try {
         kb::Engine engine(std::move(options), kb::gameComponents());
-        engine.log.info("Seed ", std::to_string(engine.options.seed));
+        engine.log.info("Seed {}", std::to_string(engine.options.seed));
         if (!engine.loadScene(0)) return EXIT_FAILURE;
         engine.run();
         return EXIT_SUCCESS;

@@ -69,7 +69,7 @@ void BeamVfx::Stop() {
     for (const Ref<Collider>& victim : victims(_HitEffect->position(), larg)) {
         if (const auto terrain = victim->get<tilemapexp>()) terrain->exptile(_data.Target(), 7, 5);
         if (const auto body = victim->get<Body>()) {
-            log().info(body->object().name);
+            log().info("{}", body->object().name);
             body->addImpulse(impulse());
         }
     }
@@ -118,7 +118,7 @@ void ProjectileVfx::strike() const {
     _ProjectileEffect->stopEmitting();
     for (const Ref<Collider>& victim : victims(target, 0.3F)) {
         if (const auto body = victim->get<Body>()) {
-            log().info("({}, {}, {})", _data.span().x, _data.span().y, _data.span().z);
+            log().info("{}", _data.span());
             body->addImpulse(impulse());
         }
     }

@@ -181,13 +181,13 @@ bool Engine::loadScene(const std::string& name) {
     const std::vector<std::string>& names = content_->sceneNames();
     const auto found = std::ranges::find(names, name);
     if (found != names.end()) return loadScene(static_cast<int>(found - names.begin()));
-    log.error("There is no scene named \"", name, "\".");
+    log.error("There is no scene named \"{}\".", name);
     return false;
 }
 
 bool Engine::beginLoad(int index, bool background) {
     if (index < 0 || index >= std::ssize(content_->sceneNames())) {
-        log.error("There is no scene with the index ", index, ".");
+        log.error("There is no scene with the index {}.", index);
         return false;
     }
     load_ = Load{index, background, content_->requestScene(content_->sceneNames()[index])};

@@ -69,7 +69,7 @@ Vec2 PhysicalMagicBeam2D::cast(Vec2 start, Vec2 way) {
     if (const auto terrain = hit->get<tilemapexp>()) terrain->exptile(hit->point, 5, 5);
     if (const auto body = hit->collider->body()) {
         body->addImpulse(way * (pushForcePerSecond * clock().delta));
-        log().info(body->object().name);
+        log().info("{}", body->object().name);
     }
     return hit->point - way * beamEndOffset;
 }

@@ -54,7 +54,7 @@ void gojopower::describe(Type<gojopower>& type) {
 }
 
 void gojopower::Punch() {
-    for (const Ref<Object>& pushed : strike()) log().info(pushed->name);
+    for (const Ref<Object>& pushed : strike()) log().info("{}", pushed->name);
 }
 
 Routine gojopower::flare() {

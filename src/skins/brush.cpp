@@ -50,7 +50,7 @@ void brush::onFrame() {
     erSize = static_cast<int>(slider->value());
     alpha = aphaslider->value();
     u.a = eras ? 0 : 1;
-    log().info(u.a);
+    log().info("{}", u.a);
     eras ? shad(u) : drw();
     if (swish) soundStroke();
 

@@ -58,13 +58,13 @@ void LoadTextur::loadtex(int index) {
     for (const auto& part : drw) {
         if (!part) continue;  // It has burst.
         const std::string key = slotKey(index, part->nam);
-        log().info(key);
+        log().info("{}", key);
         const TexturePtr worn = part->get<SpriteRenderer>()->sprite.texture;
         if (!worn) continue;
         const auto saved = ReadTextureFromPlayerPrefs(key, worn->width(), worn->height());
         if (!saved) continue;
-        log().info(worn->width() * worn->height());
-        log().info(saved->width() * saved->height());
+        log().info("{}", worn->width() * worn->height());
+        log().info("{}", saved->width() * saved->height());
         part->addskincolors(saved->read(saved->region()));
     }
 }

@@ -36,7 +36,7 @@ void SaveManger::save() {
         if (part->sprite) storePicture(store, key, *part->sprite.texture);
         store.set(slotKey(slot, "immortal"), immortal);
         store.set(slotKey(slot, "indexpowr"), powerindex);
-        log().info(key);
+        log().info("{}", key);
     }
     if (!store.save()) return failed.raise();
     engine().loadScene(sceneAfterSaving);
@@ -48,7 +48,7 @@ void SaveManger::isimmortal() {
 
 void SaveManger::newsave() {
     if (parts.empty()) return;
-    log().info(slotKey(engine().shared<Store>().getInt(slotCountKey), parts.front()->object().name));
+    log().info("{}", slotKey(engine().shared<Store>().getInt(slotCountKey), parts.front()->object().name));
 }
 
 void SaveManger::WriteTextureToPlayerPrefs(const std::string& tag, const TexturePtr& tex) {
@@ -74,7 +74,7 @@ void sevepng::seveskin() {
 bool sevepng::seve(const TexturePtr& sk, const std::string& n) {
     const std::string path = dataFolder(engine()) + "/Resources/seveimage/" + n + ".png";
     const bool written = sk && writeFile(path, sk->encodePng());
-    if (!written) log().error("Could not write ", path);
+    if (!written) log().error("Could not write {}", path);
     return written;
 }
 

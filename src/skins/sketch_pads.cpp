@@ -63,7 +63,7 @@ void test::onCreate() {
 }
 
 void test::onFrame() {
-    if (input().primary().down) log().info(get<SpriteRenderer>()->sprite.pivot * static_cast<float>(cornerSide));
+    if (input().primary().down) log().info("{}", get<SpriteRenderer>()->sprite.pivot * static_cast<float>(cornerSide));
 }
 
 }  // namespace kb

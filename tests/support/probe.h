@@ -42,7 +42,7 @@ public:
     void raise() const { event.raise(); }
 
 private:
-    void note(std::string_view what) const { log().info(object().name, " ", what); }
+    void note(std::string_view what) const { log().info("{} {}", object().name, what); }
     void onCreate() override { note("create"); }
     void onEnable() override { note("enable"); }
     void onStart() override { note("start"); }

@@ -58,7 +58,7 @@ Vec2 Player::aimAt(const Object& object) const {
     const Vec2 point = screenPoint(object);
     if (!Bounds{Vec2(0), engine_.graphics().screenSize()}.contains(point)) throw refusal("it is out of view");
     if (const Ref<Object> cover = ui.elementAt(point))
-        engine_.log.warning("\"", pathOf(object), "\" is behind \"", pathOf(*cover), "\", which takes the touch");
+        engine_.log.warning("\"{}\" is behind \"{}\", which takes the touch", pathOf(object), pathOf(*cover));
     return point;
 }
 

@@ -19,9 +19,9 @@ void ADSTEST::LoadInterstitialAd() {
     log().info("Loading the interstitial ad.");
     AdReport keep = then([this](const AdOutcome& outcome) {
         if (!outcome.ad || outcome.error) {
-            return log().error("interstitial ad failed to load an ad with error : ", outcome.error.value_or(""));
+            return log().error("interstitial ad failed to load an ad with error : {}", outcome.error.value_or(""));
         }
-        log().info("Interstitial ad loaded with response : ", outcome.ad->responseInfo());
+        log().info("Interstitial ad loaded with response : {}", outcome.ad->responseInfo());
         _interstitialAd = outcome.ad;
     });
     provider().loadInterstitial(_adUnitId, std::move(keep));

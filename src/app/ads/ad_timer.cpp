@@ -32,7 +32,7 @@ void AdManager::LoadInterstitialAd() {
             interstitialAd = outcome.ad;
             RegisterEventHandlers(*interstitialAd);
         } else {
-            log().error("فشل تحميل الإعلان البيني: ", outcome.error.value_or(""));  // Could not load the ad.
+            log().error("فشل تحميل الإعلان البيني: {}", outcome.error.value_or(""));  // Could not load the ad.
         }
     });
     provider().loadInterstitial(adUnitId, std::move(keep));

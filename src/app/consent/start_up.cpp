@@ -20,7 +20,7 @@ void AdMobInitializer::StartConsentFlow() {
 
 void AdMobInitializer::OnConsentInfoUpdate(const AdOutcome& outcome) {
     if (outcome.error) {
-        log().error("خطأ في تحديث معلومات الموافقة: ", *outcome.error);  // Could not update the consent information.
+        log().error("خطأ في تحديث معلومات الموافقة: {}", *outcome.error);  // Could not update the consent information.
         isReadyToLoadGame = true;
         return;
     }
@@ -29,7 +29,7 @@ void AdMobInitializer::OnConsentInfoUpdate(const AdOutcome& outcome) {
 
 void AdMobInitializer::onFormDismissed(const AdOutcome& outcome) {
     // Could not show the form. An earlier answer may still hold.
-    if (outcome.error) log().error("خطأ أثناء عرض نافذة موافقة GDPR: ", *outcome.error);
+    if (outcome.error) log().error("خطأ أثناء عرض نافذة موافقة GDPR: {}", *outcome.error);
     if (provider().canRequestAds()) return InitializeAdMob();
 
     // The player declined, or ads cannot be requested.
@@ -46,7 +46,7 @@ void AdMobInitializer::InitializeAdMob() {
 }
 
 void AdMobInitializer::MoveToGameScene() {
-    log().info("جاري الانتقال إلى مشهد اللعبة: ", gameSceneName);  // Moving to the game scene.
+    log().info("جاري الانتقال إلى مشهد اللعبة: {}", gameSceneName);  // Moving to the game scene.
     engine().loadScene(gameSceneName);
 }
 

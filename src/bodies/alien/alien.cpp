@@ -122,7 +122,7 @@ void Aline::ignetfire() {
 void Aline::elxtrsty() {
     if (!_animelxtrsty) return;
     _animelxtrsty->setEnabled(true);
-    log().info(object().name);
+    log().info("{}", object().name);
     _animelxtrsty->play("elextrs");
     up_targ /= 2;
 }

@@ -104,7 +104,7 @@ Routine AlineParts::healLater() {
 void AlineParts::onContactBegin(const Contact& contact) {
     powr = _alin->colpower;
     const float impulse = contact.impulse();
-    log().info(impulse);
+    log().info("{}", impulse);
     if (impulse > powr.y) {
         if (const Ref<Object> splash = splashOn(contact.other)) splash->setLocalScale(slamSplash);
         cinterdmge(contact.point());

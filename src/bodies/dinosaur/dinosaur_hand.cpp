@@ -31,7 +31,7 @@ void aligrabw::take(Object& found) {
     Pose reach = ik->localPose();
     reach.position = {grabpos, 0};
     ik->setLocalPose(reach);
-    log().info(reach.position);
+    log().info("{}", reach.position);
 }
 
 }  // namespace kb

@@ -70,7 +70,7 @@ void FLAYSP::describe(Type<FLAYSP>& type) {
 void FLAYSP::onFrame() {
     if (!physics().lineCast(position(), position() + Vec2(0, ry))) return;
     easeToward(*rb, 0, forc, clock().delta);
-    log().info(12);
+    log().info("{}", 12);
 }
 
 void kajomanger::describe(Type<kajomanger>& type) {

@@ -69,7 +69,7 @@ void STANDBOD::describe(Type<STANDBOD>& type) {
 
 void STANDBOD::onFrame() {
     const float tilt = lean() - initialRotation;
-    log().info(tilt);
+    log().info("{}", tilt);
     if (clock().delta == 0) return;  // In a pause the torques would pile up.
     if (std::abs(tilt) > balanceAngle) get<Body>()->addTorque(tilt > 0 ? -balanceSpeed : balanceSpeed);
 }

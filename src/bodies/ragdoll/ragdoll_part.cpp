@@ -63,7 +63,7 @@ void damgeparts::limitHinge(std::size_t first) {
 
 void DISRAGDOLL::onStart() {
     const auto sprites = allUnder<CuttableSprite>();
-    for (std::size_t i = 0; i < sprites.size() && i < 2; ++i) log().info(sprites[i]->object().name);
+    for (std::size_t i = 0; i < sprites.size() && i < 2; ++i) log().info("{}", sprites[i]->object().name);
 }
 
 }  // namespace kb

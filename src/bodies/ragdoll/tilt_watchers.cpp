@@ -56,7 +56,7 @@ void BalanceDetector::CheckBalanceStatus() {
 void BalanceDetector::LoseBalance() {
     unbalancedTime = timeToLoseBalance;
     isBalanced = false;
-    log().info("الكائن فقد توازنه! الزاوية: ", currentAngle, " درجة");
+    log().info("الكائن فقد توازنه! الزاوية: {} درجة", currentAngle);
     OnBalanceLost.raise();
 }
 

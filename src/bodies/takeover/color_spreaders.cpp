@@ -49,7 +49,7 @@ void NEWREDBON::describe(Type<NEWREDBON>& type) {
 
 bool NEWREDBON::step(Texture& texture) {
     for (int i = 0; i < pixelsToChange; ++i) {
-        log().info(i);
+        log().info("{}", i);
         const float angle = 360 * static_cast<float>(i) / static_cast<float>(pixelsToChange);
         const Int2 texel(center + direction(angle) * static_cast<float>(currentRadius));
         texture.set(texel.x, texel.y, Texel::of(_v));

@@ -10,7 +10,7 @@ namespace {
 
 void logFirstHit(const Component& probe, Vec2 from, Vec2 toward, LayerMask mask) {
     if (const auto hit = probe.physics().rayCast(from, toward - from, infinity, mask))
-        probe.log().info(hit->object().name);
+        probe.log().info("{}", hit->object().name);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void buttoncontr::describe(Type<buttoncontr>& type) {
 
 void buttoncontr::CycleMode() {
     currentMode = (currentMode + 1) % 3;
-    log().info("Mode ", currentMode + 1, " activated!");
+    log().info("Mode {} activated!", currentMode + 1);
 }
 
 void lmifsalcontrol::describe(Type<lmifsalcontrol>& type) {

@@ -29,7 +29,7 @@ void fixlimits::describe(Type<fixlimits>& type) {
 
 void fixlimits::onCreate() {
     connected_ = get<FixedJoint>()->connectedBody();
-    if (!connected_) log().warning("The fixed joint of ", object().name, " has no connected body.");
+    if (!connected_) log().warning("The fixed joint of {} has no connected body.", object().name);
 }
 
 void fixlimits::onStep() {

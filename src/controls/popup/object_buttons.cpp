@@ -47,7 +47,7 @@ void FilipBOTON::rghit() {
     const float scale = chosen->localScale().x;
     if (const auto part = chosen->get<AlineParts>()) {
         scale > 0 ? part->_alin->shengfaceA() : part->_alin->shengfaceb();
-        log().info(scale > 0 ? "a" : "-a");
+        log().info("{}", scale > 0 ? "a" : "-a");
     } else if (const auto limb = chosen->get<damgeparts>()) {
         limb->_rg->flip();
     } else if (const auto limb = chosen->get<danoani>()) {
@@ -101,7 +101,7 @@ void ROTATIONBUTON::onFrame() {
 
 void ROTATIONBUTON::rot() {
     if (!game) return;
-    log().info(game->name);
+    log().info("{}", game->name);
     game->setAngle(game->angle() + ro);
 
     const auto body = selected<Body>();

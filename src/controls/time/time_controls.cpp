@@ -16,7 +16,7 @@ void SLOWMOTION::describe(Type<SLOWMOTION>& type) {
 
 void SLOWMOTION::shengv() {
     slf = _l->value();
-    log().info(slf);
+    log().info("{}", slf);
 }
 
 void SLOWMOTION::onFrame() {

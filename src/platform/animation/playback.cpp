@@ -137,7 +137,7 @@ void Playback::makeCalls(Object& root, float from, float to) {
         try {
             decode<Event>(cue.call, {engine, target.get()}).raise();
         } catch (const ContentError& error) {
-            engine.log.error(error.what());
+            engine.log.error("{}", error.what());
         }
     }
 }

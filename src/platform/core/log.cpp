@@ -23,9 +23,23 @@ std::vector<Log::Line> Log::take() {
     return std::exchange(lines_, {});
 }
 
+std::size_t Log::copyText(std::string& line, std::string_view text, std::size_t at) {
+    for (; at < text.size(); ++at) {
+        const char piece = text[at];
+        if (piece == '{' || piece == '}') {
+            // A brace comes doubled for itself, or as the pair that marks a value; the format has made sure of it.
+            ++at;
+            if (piece == '{' && at < text.size() && text[at] == '}') return at + 1;
+        }
+        line += piece;
+    }
+    return at;
+}
+
 void Log::append(std::string& line, double number) {
     line += fmt::format("{:.7g}", number);
 }
+
 void Log::append(std::string& line, Vec2 vector) {
     line += fmt::format("({:.2f}, {:.2f})", vector.x, vector.y);
 }

@@ -101,7 +101,7 @@ void Event::Call::make(const Value& raised) const {
             if (field) field->set(&component, given, reader);
         });
     } catch (const ContentError& error) {
-        component.log().error(component.typeInfo().name, ".", name, ": ", error.what());
+        component.log().error("{}.{}: {}", component.typeInfo().name, name, error.what());
     }
 }
 

@@ -27,7 +27,7 @@ void Scene::tell(Component& component, void (Component::*hook)()) {
 
 void Scene::report(const Component& component, const MissingReference& missing) {
     ++missingReferences_;
-    engine_.log.info(component.type_->name, " on \"", component.object().name, "\" is missing ", missing.what);
+    engine_.log.info("{} on \"{}\" is missing {}", component.type_->name, component.object().name, missing.what);
 }
 
 void Scene::refreshActivity(Object& top) {

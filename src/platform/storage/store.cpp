@@ -39,7 +39,7 @@ Store::Store(const std::string& folder, Log& log) : log_(log), path_((fs::path(f
         }
     } catch (const std::runtime_error& failure) {
         trouble_ = failure.what();
-        log_.warning("Nothing can be saved to ", path_, ": ", trouble_);
+        log_.warning("Nothing can be saved to {}: {}", path_, trouble_);
     }
 }
 
@@ -58,7 +58,7 @@ void Store::moveAside() {
     std::string aside;
     for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = path_ + ".damaged-" + std::to_string(n);
     fs::rename(path_, aside);
-    log_.warning("The saved data could not be read, and has been moved to ", aside);
+    log_.warning("The saved data could not be read, and has been moved to {}", aside);
 }
 
 int Store::getInt(const std::string& key) const {
@@ -83,7 +83,7 @@ bool Store::save() {
         if (!database_) open();
         database_->write(entries_, unsaved_);
     } catch (const std::runtime_error& failure) {
-        log_.error("Could not save to ", path_, ": ", failure.what());
+        log_.error("Could not save to {}: {}", path_, failure.what());
         return false;
     }
     unsaved_.clear();

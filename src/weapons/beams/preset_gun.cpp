@@ -59,7 +59,7 @@ void Weapon2D::Shoot() {
     if (hit) {
         showEffect(hitEffectPrefab, hit->point, angleOf(hit->normal));
         if (const auto body = hit->get<Body>()) body->addImpulse(way * preset_.force);
-        log().info("Hit : ", hit->object().name);
+        log().info("Hit : {}", hit->object().name);
     }
     if (rb) {
         rb->addImpulse(-way * preset_.recoil);

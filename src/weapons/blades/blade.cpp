@@ -27,7 +27,7 @@ void swords::describe(Type<swords>& type) {
 }
 
 void swords::onFrame() {
-    if (const auto found = physics().overlapCircle(a->position(), x)) log().info(found->object().name);
+    if (const auto found = physics().overlapCircle(a->position(), x)) log().info("{}", found->object().name);
 }
 
 }  // namespace kb

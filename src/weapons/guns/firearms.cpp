@@ -92,7 +92,7 @@ void wapeansDes::guns() {
     flash();
     traceTo(der->position());
     if (!hit) return;
-    log().info(hit->object().name);
+    log().info("{}", hit->object().name);
     if (const auto part = hit->get<damgeparts>()) part->hit(hit->point);
 }
 

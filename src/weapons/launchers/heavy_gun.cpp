@@ -27,7 +27,7 @@ void BIGwap::shoot() {
     spawn(shell, pa->position(), pa->angle());
     camera().shake(magn, rou, fedin, fedout);
     const Vec2 aim = pb->position() - pa->position();
-    log().info(aim);
+    log().info("{}", aim);
     const auto bullet = spawn(_bulet, pa->position())->get<bmng>();
     bullet->partecl = particel;
     bullet->add(aim * forc);

@@ -70,7 +70,7 @@ void Rocket2D::onContactBegin(const Contact&) {
     if (std::exchange(exploded, true)) return;
     spawn(explosionPrefab, position());
     for (const Ref<Collider>& near : physics().overlapCircleAll(position(), explosionRadius, affectedLayers)) {
-        log().info(near->object().name);
+        log().info("{}", near->object().name);
         if (const auto terrain = near->get<tilemapexp>()) terrain->exptile(position(), 5, 5);
     }
     object().destroy();

@@ -18,7 +18,7 @@ void JointBreakEffect::describe(Type<JointBreakEffect>& type) {
 
 void JointBreakEffect::onStart() {
     H = get<HingeJoint>();
-    if (H) log().info(object().name);
+    if (H) log().info("{}", object().name);
 }
 
 void JointBreakEffect::onJointBreak(Joint& joint) {

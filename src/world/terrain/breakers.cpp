@@ -27,7 +27,7 @@ void breakwall::onContactStay(const Contact& contact) {
 }
 
 void trgerbrekwall::onTriggerEnter(Collider& other) {
-    log().info(other.object().name);
+    log().info("{}", other.object().name);
     if (const auto terrain = other.get<tilemapexp>()) terrain->exptile(other.closestPoint(position()), 6, 1);
 }
 
@@ -40,7 +40,7 @@ void testanader::onEnable() {
         const auto terrain = collider->get<tilemapexp>();
         if (!terrain) continue;
         const Vec2 nearest = collider->closestPoint(position());
-        log().info("Hit point = ", nearest);
+        log().info("Hit point = {}", nearest);
         terrain->exptile(nearest, 5, 5);
     }
 }

@@ -39,8 +39,11 @@ end
 -- A projectile strikes on arrival, unless its time is up before.
 for _, case in ipairs {{flight = 0.6, lasts = 2, speed = 4}, {flight = 0, lasts = 2, speed = 4}, {flight = 2, lasts = 1, speed = 0}} do
     local _, body = cast("comet", 10, case.lasts, function(model) model:get("ProjectileVfx")._FlySpeed = case.flight end)
+    logs()
     wait(2.5)
     assert(near(body.velocity.x, case.speed, 0.01), "a flight of " .. case.flight)
+    local said = table.concat(logs(), "|")
+    assert((said:find("(10.00, 0.00, 0.00)", 1, true) ~= nil) == (case.speed > 0), "it logs the way it strikes: " .. said)
 end
 
 -- A safety limit below the duration is raised by it; one of 0 leaves no delay after the stop.

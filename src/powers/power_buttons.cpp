@@ -44,6 +44,11 @@ void powermanger::of() {
     }
 }
 
+bool powermanger::suits(const Object& selection) const {
+    return selection.above<Aline>() || selection.get<danoani>() || selection.under<litningpower>() ||
+           selection.under<explotionpower>();
+}
+
 void powermanger::switchDinosaur(bool beaming) const {
     if (const auto limb = selected<danoani>()) switchAll<superpowwr>(limb->_daino->object(), beaming);
 }

@@ -11,6 +11,8 @@ public:
 
     void on();
     void of();
+    /// An alien or a dinosaur, or whatever carries a lightning beam or a burst.
+    bool suits(const Object& selection) const override;
 
 private:
     void switchDinosaur(bool beaming) const;

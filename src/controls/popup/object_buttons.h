@@ -14,6 +14,10 @@ public:
 
     static void describe(Type<PopupButton>& type);
 
+    /// Whether it can do something to that selection. A button knows this of what it works, which may be the business
+    /// of the layers above: so the popup asks the buttons that it shows only for some selections.
+    virtual bool suits(const Object& /*selection*/) const { return true; }
+
 protected:
     /// None when nothing is selected, or the selection is gone.
     Ref<Object> target() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "bodies/alien/alien.h"
-#include "bodies/dinosaur/dinosaur_limb.h"
 #include "bodies/human/human_part.h"
 #include "bodies/ragdoll/ragdoll.h"
 #include "platform/engine.h"
@@ -11,14 +10,19 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui.h"
-#include "powers/beams.h"
-#include "weapons/blasts/blasts.h"
 
 namespace kb {
 namespace {
 
 void show(const PopupCard::Buttons& buttons, bool shown) {
     for (const Ref<Object>& button : buttons) button->setActive(shown);
+}
+
+void showThoseThatSuit(const PopupCard::Buttons& buttons, const Object& selection) {
+    for (const Ref<Object>& button : buttons) {
+        const auto asked = button->get<PopupButton>();
+        button->setActive(asked && asked->suits(selection));
+    }
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ void PopupCard::onLateFrame() {
     const bool alien = static_cast<bool>(chosen->above<Aline>());
     show(orders, alien || chosen->above<RagdollManag>());
     show(healing, alien || chosen->get<DrawLines>());
-    show(powers, alien || chosen->get<danoani>() || chosen->under<litningpower>() || chosen->under<explotionpower>());
+    showThoseThatSuit(powers, *chosen);
     show(alienOnly, alien);
     fit();
     keepClear();

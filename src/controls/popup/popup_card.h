@@ -13,7 +13,7 @@ public:
 
     Buttons orders;     ///< For aliens and ragdolls.
     Buttons healing;    ///< For aliens and humans.
-    Buttons powers;     ///< For aliens, dinosaurs and whatever carries a power.
+    Buttons powers;     ///< For whatever carries a power, as each of them says for itself.
     Buttons alienOnly;  ///< For aliens.
     int longestRow = 7;
     Vec2 lift{0, 165};  ///< Points from the finger to the middle of its lower edge, where there is room.

@@ -4,7 +4,6 @@
 #include "platform/graphics/renderer.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/type.h"
-#include "powers/throwers.h"
 
 namespace kb {
 namespace {
@@ -79,10 +78,7 @@ void MissileLauncher::describe(Type<MissileLauncher>& type) {
 }
 
 void MissileLauncher::hit() {
-    if (std::exchange(sout, true)) {
-        if (bo) bo->shoot();
-        return;
-    }
+    if (std::exchange(sout, true)) return bo.raise();
     run(fireSalvo());
     run(switchTileOn());
     if (ragdoll) ragdoll->super = true;

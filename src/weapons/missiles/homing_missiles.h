@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace kb {
 
 class Body;
-class BOLTOPER;
 class RagdollManag;
 
 /// Leaves in a random direction, swings round, homes on its target and ends there. It points along its up axis.
@@ -54,7 +54,7 @@ protected:
 class MissileLauncher final : public MissileBattery {
 public:
     std::vector<Ref<Object>> target;
-    Ref<BOLTOPER> bo;
+    Event bo;  ///< Raised by each call after the first: bind it to the `shoot` of a bolt power.
     Ref<RagdollManag> ragdoll;
     Ref<Object> tile;  ///< Switched on shortly after the salvo begins.
 

@@ -12,7 +12,7 @@ assert(find("selection_marker"):get("SpriteRenderer").enabled and math.abs(find(
 wait(0.3)
 
 hud.select(crate)
-assert(not find("walk_button") and not find("heal_button"), "a crate takes no orders")
+assert(not find("walk_button") and not find("heal_button") and not find("power_on_button"), "a crate takes no orders")
 hud.press("flip")
 assert(crate.scale_x == -1)
 crate.tag = "noflip"
@@ -38,8 +38,13 @@ bystander:destroy()
 
 local alien = spawn("alien", -3, 3.2)
 local head, state = alien:child("head"), alien:get("Aline")
+local charged = build "{extends: crate, position: [6, 1], explotionpower: {effect: firework_burst}}"
 wait(1)
+hud.select(charged)
+assert(find("power_on_button") and not find("walk_button"), "a crate with a power takes no orders, but has the power")
+charged:destroy()
 hud.select(head)
+assert(find("power_on_button") and find("power_off_button"))
 for _, posture in ipairs {{"sit", 2, 4}, {"lie", 0, 2}, {"stand", 4.5, 5.5}} do
     hud.press(posture[1])
     wait(3)

@@ -61,19 +61,26 @@ TexturePtr textureOf(const Object& object) {
     return nullptr;
 }
 
+/// Its width, height and texels.
+void giveTexels(Call& call, const Texture& texture) {
+    const std::vector<Texel> all = texture.read(texture.region());
+    call.give(encode(texture.width()));
+    call.give(encode(texture.height()));
+    lua_pushlstring(call.lua, reinterpret_cast<const char*>(all.data()), all.size() * sizeof(Texel));
+}
+
 void texels(Call& call) {
     const TexturePtr texture = textureOf(call.object(1));
     if (!texture) throw std::runtime_error('"' + pathOf(call.object(1)) + "\" shows no texture");
-    const std::vector<Texel> all = texture->read(texture->region());
-    call.give(encode(texture->width()));
-    call.give(encode(texture->height()));
-    lua_pushlstring(call.lua, reinterpret_cast<const char*>(all.data()), all.size() * sizeof(Texel));
+    giveTexels(call, *texture);
 }
 
 void screenshot(Call& call) {
     const TexturePtr picture = call.engine.graphics().screenshot();
-    if (!picture || !writeFile(call.text(1), picture->encodePng()))
+    if (!picture) throw std::runtime_error("cannot draw the screen");
+    if (call.has(1) && !writeFile(call.text(1), picture->encodePng()))
         throw std::runtime_error("cannot write \"" + call.text(1) + '"');
+    giveTexels(call, *picture);
 }
 
 void logs(Call& call) {

@@ -85,7 +85,7 @@ void Graphics::render() {
 void addGraphicsComponents(Registry& registry) {
     registry.add<Camera>("Camera").add<SpriteRenderer>("SpriteRenderer").add<LineRenderer>("LineRenderer");
     registry.add<TrailRenderer>("TrailRenderer").add<TextRenderer>("TextRenderer");
-    registry.add<ParticleSystem>("ParticleSystem").add<TileMap>("TileMap");
+    registry.add<ParticleSystem>("ParticleSystem").add<TileMap>("TileMap").add<TileBackWall>("TileBackWall");
 }
 
 }  // namespace kb

@@ -43,6 +43,19 @@ bool encloses(const std::vector<Vec2>& polygon, Vec2 point) {
     return inside;
 }
 
+/// How the cells of one kind are drawn: one of several pictures each, or each its piece of one large picture.
+struct Look {
+    std::vector<Patch> variants;
+    Int2 span{1};  ///< Cells that one picture covers.
+};
+
+Look patternLook(const View& view, const Sprite& pattern, float cellSize) {
+    Look look;
+    look.span = glm::max(wholeCell(pattern.localBounds().size() / cellSize + 0.5F), 1);
+    look.variants.push_back(view.canvas.patch(pattern, Vec2(look.span) * cellSize * view.scale));
+    return look;
+}
+
 /// Scatters neighbouring cells over the pictures without a visible pattern.
 std::size_t variantAt(Int2 cell, std::size_t count) {
     std::uint32_t hash =
@@ -55,7 +68,7 @@ std::size_t variantAt(Int2 cell, std::size_t count) {
 
 void TileKind::describe(Type<TileKind>& type) {
     type.field("symbol", &TileKind::symbol).field("sprites", &TileKind::sprites).field("tops", &TileKind::tops);
-    type.field("pattern", &TileKind::pattern);
+    type.field("pattern", &TileKind::pattern).field("wall", &TileKind::wall);
 }
 
 void TilePatch::describe(Type<TilePatch>& type) {
@@ -86,8 +99,9 @@ TileMap::Tile TileMap::tile(Int2 cell) const {
 }
 
 void TileMap::setTile(Int2 cell, Tile tile) {
+    const Tile before = this->tile(cell);
     if (tile < 0 || tile > std::ssize(kinds) || !store(cell, tile)) return;
-    if (tile == 0) dug_.emplace(cell.x, cell.y);
+    if (tile == 0) dug_[{cell.x, cell.y}] = before;
     if (onChange) onChange(cell);
 }
 
@@ -190,7 +204,6 @@ void TileMap::forEachTile(const View& view, float margin, Visit visit) const {
     }
 }
 
-/// Neighbours work their common corners out from the same numbers, so no seam opens at any zoom.
 Bounds TileMap::pixelsOf(Int2 cell, const View& view) const {
     const Vec2 origin = view.toScreen(position());
     const float side = cellSize * view.scale;
@@ -203,34 +216,33 @@ void TileMap::draw(const View& view) const {
     drawTops(view);
 }
 
+void drawCell(const View& view, const Look& look, Int2 cell, const Bounds& pixels, Ink ink) {
+    const auto& [variants, span] = look;
+    if (variants.empty()) return;
+    const Int2 piece = (cell % span + span) % span;
+    const Vec2 from = Vec2(piece) / Vec2(span), to = Vec2(piece + 1) / Vec2(span);
+    const auto [low, high] = pixels;
+    view.canvas.quad(variants[variantAt(cell, variants.size())], {{{low, from, ink},
+                                                                   {{high.x, low.y}, {to.x, from.y}, ink},
+                                                                   {high, to, ink},
+                                                                   {{low.x, high.y}, {from.x, to.y}, ink}}});
+}
+
 void TileMap::drawCells(const View& view) const {
-    struct Look {
-        std::vector<Patch> variants;
-        Int2 span{1};  ///< Cells that one picture covers.
-    };
     const float side = cellSize * view.scale;
     std::vector<Look> looks;
     for (const TileKind& kind : kinds) {
-        Look& look = looks.emplace_back();
         if (kind.pattern) {
-            look.span = glm::max(wholeCell(kind.pattern.localBounds().size() / cellSize + 0.5F), 1);
-            look.variants.push_back(view.canvas.patch(kind.pattern, Vec2(look.span) * side));
+            looks.push_back(patternLook(view, kind.pattern, cellSize));
         } else {
+            Look& look = looks.emplace_back();
             for (const Sprite& sprite : kind.sprites) look.variants.push_back(view.canvas.patch(sprite, Vec2(side)));
         }
     }
 
     const Ink ink = view.canvas.ink(color, blend);
     forEachTile(view, 0, [&](Int2 cell, Tile value, auto) {
-        const auto& [variants, span] = looks[value - 1];
-        if (variants.empty()) return;
-        const Int2 piece = (cell % span + span) % span;
-        const Vec2 from = Vec2(piece) / Vec2(span), to = Vec2(piece + 1) / Vec2(span);
-        const auto [low, high] = pixelsOf(cell, view);
-        view.canvas.quad(variants[variantAt(cell, variants.size())], {{{low, from, ink},
-                                                                       {{high.x, low.y}, {to.x, from.y}, ink},
-                                                                       {high, to, ink},
-                                                                       {{low.x, high.y}, {from.x, to.y}, ink}}});
+        drawCell(view, looks[value - 1], cell, pixelsOf(cell, view), ink);
     });
 }
 
@@ -275,6 +287,50 @@ void TileMap::drawTops(const View& view) const {
         const Vec2 middle{square.center().x, square.max.y};
         view.canvas.rectangle(top.patch, {middle + top.pixels.min, middle + top.pixels.max}, ink);
     });
+}
+
+void TileBackWall::describe(Type<TileBackWall>& type) {
+    type.base<Renderer>().field("map", &TileBackWall::map).field("shade", &TileBackWall::shade);
+    type.field("lip", &TileBackWall::lip).field("edge", &TileBackWall::edge);
+}
+
+void TileBackWall::draw(const View& view) const {
+    if (!map || map->dugCells().empty()) return;
+    const TileMap& ground = *map;
+    std::vector<Look> looks;
+    for (const TileKind& kind : ground.kinds)
+        looks.push_back(kind.wall ? patternLook(view, kind.wall, ground.cellSize) : Look{});
+
+    const Patch plain = view.canvas.patch({}, Vec2(1));
+    const Ink ink = view.canvas.ink(color, blend), shadeInk = view.canvas.ink(shade * color, blend),
+              lipInk = view.canvas.ink(lip * color, blend);
+    const float shadeWidth = edge * view.scale, lipWidth = shadeWidth / 2;
+    const Int2 low = ground.cellAt(view.world().min), high = ground.cellAt(view.world().max);
+    const TileMap::DugCells& dug = ground.dugCells();
+    for (auto it = dug.lower_bound({low.x, low.y}); it != dug.end() && it->first.first <= high.x; ++it) {
+        const Int2 cell(it->first.first, it->first.second);
+        const TileMap::Tile was = it->second;
+        if (cell.y < low.y || cell.y > high.y || was <= 0 || was > std::ssize(looks) || ground.tile(cell) != 0)
+            continue;
+        const Look& look = looks[was - 1];
+        if (look.variants.empty()) continue;
+        const Bounds pixels = ground.pixelsOf(cell, view);
+        drawCell(view, look, cell, pixels, ink);
+        if (edge <= 0) continue;
+
+        // The ground casts its shade down and to the right into the hole, and catches the light on the far sides.
+        const auto solid = [&](int x, int y) { return ground.tile(cell + Int2(x, y)) != 0; };
+        const bool above = solid(0, 1), left = solid(-1, 0), below = solid(0, -1), right = solid(1, 0);
+        const auto [from, to] = pixels;
+        const float top = to.y - (above ? shadeWidth : 0), start = from.x + (left ? shadeWidth : 0);
+        if (above) view.canvas.rectangle(plain, {{from.x, top}, to}, shadeInk);
+        if (left) view.canvas.rectangle(plain, {from, {start, top}}, shadeInk);
+        if (!above && !left && solid(-1, 1))
+            view.canvas.rectangle(plain, {{from.x, to.y - shadeWidth}, {from.x + shadeWidth, to.y}}, shadeInk);
+        const float bottom = from.y + (below ? lipWidth : 0);
+        if (below) view.canvas.rectangle(plain, {{start, from.y}, {to.x, bottom}}, lipInk);
+        if (right) view.canvas.rectangle(plain, {{to.x - lipWidth, bottom}, {to.x, top}}, lipInk);
+    }
 }
 
 }  // namespace kb

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <set>
 
 #include "platform/content/cross_checked.h"
 #include "platform/graphics/renderer.h"
@@ -18,6 +17,9 @@ struct TileKind {
         pattern;  ///< In place of `sprites`: a seamless picture of several cells, of which each cell shows its piece.
     /// Drawn over a cell with nothing above it, at their own size, centred on its top edge; but not in dug holes.
     std::vector<Sprite> tops;
+    /// A seamless picture like `pattern`, of what lies behind a cell of this kind once it has been dug out. A
+    /// `TileBackWall` shows it.
+    Sprite wall;
 
     static void describe(Type<TileKind>& type);
 };
@@ -63,6 +65,14 @@ public:
     /// Called after each change of a cell.
     std::function<void(Int2 cell)> onChange;
 
+    /// The cells that have been cleared since the map was filled, and the tile that each held last, by column and row.
+    /// Some may have been filled again.
+    using DugCells = std::map<std::pair<int, int>, Tile>;
+    const DugCells& dugCells() const { return dug_; }
+    /// The pixels that a cell covers. Neighbours work their common corners out from the same numbers, so no seam opens
+    /// at any zoom.
+    Bounds pixelsOf(Int2 cell, const View& view) const;
+
 private:
     using Chunk = std::array<std::uint16_t, chunkSize * chunkSize>;
     using Chunks = std::map<std::pair<int, int>, Chunk>;
@@ -71,7 +81,6 @@ private:
     void drawCells(const View& view) const;
     void drawOutline(const View& view) const;
     void drawTops(const View& view) const;
-    Bounds pixelsOf(Int2 cell, const View& view) const;
 
     /// The cells, filled from the patches when first needed.
     Chunks& cells() const;
@@ -87,7 +96,23 @@ private:
     void forEachTile(const View& view, float margin, Visit visit) const;
 
     mutable std::optional<Chunks> chunks_;
-    std::set<std::pair<int, int>> dug_;  ///< Cells that have been cleared.
+    DugCells dug_;
+};
+
+/// What shows behind the cells of a tile map that have been dug out: the `wall` of the kind that each held, shaded
+/// along the sides where the tiles lie above it or to its left and lit along the others. It is drawn at its own order,
+/// so that what falls into a hole is seen in front of it.
+class TileBackWall final : public Renderer {
+public:
+    Ref<TileMap> map;
+    Color shade;     ///< Laid over the wall along a side that borders the ground above it or to its left.
+    Color lip;       ///< Laid over the wall along a side that borders the ground below it or to its right.
+    float edge = 0;  ///< Width of the shade, in units; the lip is half as wide.
+
+    static void describe(Type<TileBackWall>& type);
+
+private:
+    void draw(const View& view) const override;
 };
 
 }  // namespace kb

@@ -140,6 +140,33 @@ TEST_F(Drawing, TilesAndRepeatsLeaveNoSeams) {
     }
 }
 
+TEST_F(Drawing, DugCellsShowTheWallOfWhatTheyHeldShadedTowardTheGround) {
+    // Solid cells of 2 units from x = -6 to 6 and y = -6 to 0; a slot dug in the middle, two cells deep.
+    const auto ground = box.build(R"(
+TileMap: {cellSize: 2, kinds: [{symbol: x}], patches: [{tile: x, rect: [-3, -3, 6, 3]}]}
+children:
+  wall: {TileBackWall: {map: .., order: -1, shade: "#00000080", lip: "#ffffff80", edge: 0.5}}
+)");
+    const auto map = ground->get<TileMap>();
+    map->kinds[0].sprites = {{filled(4, 4, white)}};
+    map->kinds[0].wall = {filled(4, 4, blue)};
+    map->setTile({0, -1}, 0);
+    map->setTile({0, -2}, 0);
+    map->setTile({-2, -2}, 0);
+    map->setTile({-2, -2}, 1);  // Filled again.
+    shoot();
+    constexpr Texel shade{0, 0, 127}, lip{127, 127, 255};
+    for (const auto& [point, wanted] : {std::pair{Vec2(1, -1), blue},  // The wall.
+                                        {{0.1F, -1}, shade},           // Beside the ground on its left,
+                                        {{1.9F, -1}, lip},             // and on its right.
+                                        {{1, -0.1F}, blue},            // Open to the sky above.
+                                        {{1, -3.9F}, lip},             // The floor.
+                                        {{-3, -3}, white},
+                                        {{1, 1}, black}}) {  // Never dug.
+        EXPECT_TRUE(looksLike(at(point), wanted)) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(Drawing, StretchingKeepsTheBorder) {
     const TexturePtr frame = filled(30, 30, red);
     frame->write({10, 10}, *filled(10, 10, blue), {0, 0, 10, 10});

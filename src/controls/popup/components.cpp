@@ -13,8 +13,8 @@ void addPopupComponents(Registry& registry) {
     registry.add<destroyboton>("destroyboton");
     registry.add<FilipBOTON>("FilipBOTON");
     registry.add<freezboton>("freezboton");
+    registry.add<Frost>("Frost");
     registry.add<HelManger>("HelManger");
-    registry.add<MessageButton>("MessageButton");
     registry.add<ROTATIONBUTON>("ROTATIONBUTON");
     registry.add<PopupCard>("PopupCard");
 }

@@ -4,6 +4,7 @@
 
 namespace kb {
 
+class Body;
 class inpuGUI;
 class pupboutons;
 
@@ -48,25 +49,40 @@ public:
 /// Pins the selected body where it is, or frees it again.
 class freezboton final : public PopupButton {
 public:
+    Template ice;  ///< Put round a body that it pins: its look while frozen, with a `Frost`.
+
     static void describe(Type<freezboton>& type);
 
     void freez();
 };
 
-/// Gives the selected alien its health back.
+/// A block of ice round the body of the object that it is under, for as long as that body is static: the look of a
+/// body that the freeze button pins. When the body can move again, the ice breaks.
+class Frost final : public Component {
+public:
+    float margin = 0.1F;  ///< Units of ice round the body's pictures.
+    Template thaw;        ///< Created where the ice breaks.
+
+    static void describe(Type<Frost>& type);
+
+private:
+    void onStart() override;
+    void onFrame() override;
+
+    /// Stretches the block, and the glints in it, over the pictures that move with the body.
+    void fit();
+
+    Ref<Body> body_;
+};
+
+/// Gives the selected alien or human its health back, and shows it on every part of the one healed.
 class HelManger final : public PopupButton {
 public:
+    Template shine;  ///< Created on each body of the character healed.
+
     static void describe(Type<HelManger>& type);
 
     void hell();
-};
-
-/// Passes a message to the selection and to everything that it is a part of.
-class MessageButton final : public PopupButton {
-public:
-    static void describe(Type<MessageButton>& type);
-
-    void send(const std::string& method);
 };
 
 /// Turns the rotation handle, and the selected body with it, for as long as the button is held.

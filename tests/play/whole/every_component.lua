@@ -62,6 +62,8 @@ end
 afresh()
 local left, right = hud.drag_in("crate", -3, 1), hud.drag_in("crate", 3, 1)
 hud.select(left)
+hud.press("freeze")
+hud.press("freeze")
 hud.close_popup()
 for _, tool in ipairs {"weld", "spring", "rod", "remove", "brick", "dig"} do
     hud.press(tool .. "_tool")

@@ -27,8 +27,7 @@ void Aline::onFrame() {
 
 void Aline::balance() {
     ahlig->setEnabled(false);
-    const std::optional<Vec2> first = pinFoot(*this, *fot, rey, layer, wapp);
-    const std::optional<Vec2> second = pinFoot(*this, *fot2, rey, layer, wapp);
+    const auto [first, second] = pinFeet(*this, *fot, *fot2, rey, layer, wapp);
     if (first) fot->setFrequency(adarfrection);
     if (second) fot2->setFrequency(adarfrection);
 

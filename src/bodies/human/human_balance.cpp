@@ -28,8 +28,8 @@ void playercontroler::onFrame() {
 }
 
 void playercontroler::newup() {
-    const bool first = pinFoot(*this, *_adar1, rey, layer).has_value();
-    const bool second = pinFoot(*this, *_adar2, rey, layer).has_value();
+    const auto pinned = pinFeet(*this, *_adar1, *_adar2, rey, layer);
+    const bool first = pinned[0].has_value(), second = pinned[1].has_value();
     _sder->setEnabled(first || second);
     if (first || second) {
         const Vec2 feet = ((first ? _adar1 : _adar2)->position() + (second ? _adar2 : _adar1)->position()) / 2.F;

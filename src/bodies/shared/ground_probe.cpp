@@ -7,22 +7,45 @@
 
 namespace kb {
 
-std::optional<RayHit> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask,
-                                  const Ref<Object>& held) {
-    const std::span<const RayHit> hits = root.physics().lineCastAll(from, from - Vec2(0, reach), mask);
+namespace {
+
+std::optional<RayHit> groundAmong(std::span<const RayHit> hits, const Component& root, const Ref<Object>& held) {
     if (hits.empty()) return std::nullopt;
     const Object& farthest = hits.back().object();
     if (farthest.isWithin(&root.object()) || farthest.isWithin(held)) return std::nullopt;
     return hits.back();
 }
 
-std::optional<Vec2> pinFoot(const Component& root, TargetJoint& foot, float reach, LayerMask mask,
-                            const Ref<Object>& held) {
-    const std::optional<RayHit> ground = probeGround(root, foot.position(), reach, mask, held);
+std::optional<Vec2> pin(TargetJoint& foot, const std::optional<RayHit>& ground) {
     foot.setEnabled(ground.has_value());
     if (!ground) return std::nullopt;
     foot.setTarget(ground->point);
     return ground->point;
+}
+
+}  // namespace
+
+std::optional<RayHit> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask,
+                                  const Ref<Object>& held) {
+    return groundAmong(root.physics().lineCastAll(from, from - Vec2(0, reach), mask), root, held);
+}
+
+std::array<std::optional<RayHit>, 2> probeGround(const Component& root, std::array<Vec2, 2> from, float reach,
+                                                 LayerMask mask, const Ref<Object>& held) {
+    const Line lines[] = {{from[0], from[0] - Vec2(0, reach)}, {from[1], from[1] - Vec2(0, reach)}};
+    const std::span<const std::span<const RayHit>> hits = root.physics().lineCastAll(lines, mask);
+    return {groundAmong(hits[0], root, held), groundAmong(hits[1], root, held)};
+}
+
+std::optional<Vec2> pinFoot(const Component& root, TargetJoint& foot, float reach, LayerMask mask,
+                            const Ref<Object>& held) {
+    return pin(foot, probeGround(root, foot.position(), reach, mask, held));
+}
+
+std::array<std::optional<Vec2>, 2> pinFeet(const Component& root, TargetJoint& first, TargetJoint& second, float reach,
+                                           LayerMask mask, const Ref<Object>& held) {
+    const auto ground = probeGround(root, std::array{first.position(), second.position()}, reach, mask, held);
+    return {pin(first, ground[0]), pin(second, ground[1])};
 }
 
 void GroundSensor::describe(Type<GroundSensor>& type) {

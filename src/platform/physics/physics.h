@@ -22,6 +22,11 @@ struct RayHit {
     }
 };
 
+/// A stretch between two points.
+struct Line {
+    Vec2 from, to;
+};
+
 /// The 2D world. Queries see triggers, and objects that were placed earlier in the same frame. Lists hold a collider
 /// once, in a stable order; hits are sorted by distance.
 class Physics {
@@ -37,6 +42,10 @@ public:
     std::optional<RayHit> lineCast(Vec2 from, Vec2 to, LayerMask mask = LayerMask::usual());
     /// The list is good until the next call; it allocates nothing.
     std::span<const RayHit> lineCastAll(Vec2 from, Vec2 to, LayerMask mask = LayerMask::usual());
+    /// The same for each line, in their order. Lines along an axis that lie close together, such as those under a
+    /// creature's feet, share one search of the world, so that together they cost little more than one.
+    std::span<const std::span<const RayHit>> lineCastAll(std::span<const Line> lines,
+                                                         LayerMask mask = LayerMask::usual());
     std::optional<RayHit> circleCast(Vec2 from, float radius, Vec2 to, LayerMask mask = LayerMask::usual());
 
     Ref<Collider> overlapPoint(Vec2 point, LayerMask mask = LayerMask::usual());
@@ -68,6 +77,9 @@ public:
 private:
     std::unique_ptr<Simulation> simulation_;
     std::vector<RayHit> hits_;
+    std::vector<std::size_t> lineEnds_;
+    std::vector<std::span<const RayHit>> lineHits_;
+    std::vector<int> leaves_;
 };
 
 void addPhysicsComponents(Registry& registry);

@@ -21,10 +21,35 @@ void forCollidersAt(const Simulation& simulation, Vec2 point, LayerMask mask, Vi
     forMapsAt(simulation, point, mask, visit);
 }
 
+/// The box that the tree's ray walk starts with. For a line along an axis it is the line itself.
+b2AABB boxOf(b2Vec2 from, b2Vec2 to) {
+    const b2Vec2 end = from + 1.F * (to - from);
+    return {b2Min(from, end), b2Max(from, end)};
+}
+
+bool alongAxis(Vec2 from, Vec2 to) {
+    return from.x == to.x || from.y == to.y;
+}
+
+/// The leaves of the tree in the box, in the order of its walks. Filtered by a smaller box, they are what a walk with
+/// that box meets, in the same order, so lines that lie close together can share this one walk.
+void gatherLeaves(const b2BroadPhase& tree, const b2AABB& box, std::vector<int>& leaves) {
+    struct Search {
+        std::vector<int>& leaves;
+        bool QueryCallback(int proxy) {
+            leaves.push_back(proxy);
+            return true;
+        }
+    } search{leaves};
+    leaves.clear();
+    tree.Query(&search, box);
+}
+
 /// Visits the hits along a line in no order, a collider maybe more than once. The visit returns the fraction beyond
-/// which it wants no more.
+/// which it wants no more. A line along an axis may look among `leaves` gathered for an area that holds it.
 template <class Visit>
-void forHits(Simulation& simulation, Vec2 from, Vec2 to, LayerMask mask, Visit&& visit) {
+void forHits(Simulation& simulation, Vec2 from, Vec2 to, LayerMask mask, Visit&& visit,
+             const std::vector<int>* leaves = nullptr) {
     if (!inReach(from) || !inReach(to)) return;
     simulation.refresh();
     const auto startsInside = [&](ColliderState& collider) { return visit(Hit{&collider, 0, unit(from - to)}); };
@@ -42,10 +67,27 @@ void forHits(Simulation& simulation, Vec2 from, Vec2 to, LayerMask mask, Visit&&
     struct Search {
         const b2BroadPhase& tree;
         decltype(test)& meet;
+        b2RayCastInput ray;
 
-        float RayCastCallback(const b2RayCastInput& ray, int proxy) { return meet(ray, fixtureAt(tree, proxy)); }
-    } search{simulation.tree(), test};
-    search.tree.RayCast(&search, {toBox(from), toBox(to), 1});
+        float RayCastCallback(const b2RayCastInput& clipped, int proxy) {
+            return meet(clipped, fixtureAt(tree, proxy));
+        }
+        // As the ray walk does: the visit shortens the ray, and 0 ends it.
+        bool QueryCallback(int proxy) {
+            const float wanted = meet(ray, fixtureAt(tree, proxy));
+            if (wanted > 0) ray.maxFraction = wanted;
+            return wanted != 0;
+        }
+    } search{simulation.tree(), test, {toBox(from), toBox(to), 1}};
+    if (!alongAxis(from, to)) return search.tree.RayCast(&search, search.ray);
+
+    // Along an axis the ray walk's test of a node comes down to the box's, which costs less. The box walk meets
+    // the same fixtures in the same order, and also some beyond a shortened ray, which then pass it by.
+    const b2AABB box = boxOf(search.ray.p1, search.ray.p2);
+    if (!leaves) return search.tree.Query(&search, box);
+    for (const int leaf : *leaves) {
+        if (b2TestOverlap(search.tree.GetFatAABB(leaf), box) && !search.QueryCallback(leaf)) return;
+    }
 }
 
 RayHit reported(const Hit& hit, Vec2 from, Vec2 to) {
@@ -102,18 +144,53 @@ std::optional<RayHit> Physics::lineCast(Vec2 from, Vec2 to, LayerMask mask) {
 }
 
 std::span<const RayHit> Physics::lineCastAll(Vec2 from, Vec2 to, LayerMask mask) {
-    hits_.clear();
-    forHits(*simulation_, from, to, mask, [&](const Hit& hit) {
-        const auto same = [&](const RayHit& known) { return known.collider == &hit.collider->owner; };
-        if (const auto known = std::find_if(hits_.begin(), hits_.end(), same); known != hits_.end()) {
-            if (known->fraction <= hit.fraction) return 1.F;
-            hits_.erase(known);
+    const Line line{from, to};
+    return lineCastAll({&line, 1}, mask).front();
+}
+
+std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Line> lines, LayerMask mask) {
+    // Those along an axis share a search of the area that holds them all.
+    int sharing = 0;
+    b2AABB area;
+    for (const Line& line : lines) {
+        if (!inReach(line.from) || !inReach(line.to) || !alongAxis(line.from, line.to)) continue;
+        const b2AABB box = boxOf(toBox(line.from), toBox(line.to));
+        if (sharing++ == 0) {
+            area = box;
+        } else {
+            area.Combine(box);
         }
-        const auto farther = [&](const RayHit& known) { return known.fraction > hit.fraction; };
-        hits_.insert(std::find_if(hits_.begin(), hits_.end(), farther), reported(hit, from, to));
-        return 1.F;
-    });
-    return hits_;
+    }
+    const bool shared = sharing > 1;
+    if (shared) {
+        simulation_->refresh();
+        gatherLeaves(simulation_->tree(), area, leaves_);
+    }
+
+    hits_.clear();
+    lineEnds_.clear();
+    for (const Line& line : lines) {
+        const auto first = static_cast<std::ptrdiff_t>(hits_.size());
+        const auto visit = [&](const Hit& hit) {
+            const auto own = hits_.begin() + first;
+            const auto same = [&](const RayHit& known) { return known.collider == &hit.collider->owner; };
+            if (const auto known = std::find_if(own, hits_.end(), same); known != hits_.end()) {
+                if (known->fraction <= hit.fraction) return 1.F;
+                hits_.erase(known);
+            }
+            const auto farther = [&](const RayHit& known) { return known.fraction > hit.fraction; };
+            hits_.insert(std::find_if(own, hits_.end(), farther), reported(hit, line.from, line.to));
+            return 1.F;
+        };
+        forHits(*simulation_, line.from, line.to, mask, visit, shared ? &leaves_ : nullptr);
+        lineEnds_.push_back(hits_.size());
+    }
+
+    lineHits_.clear();
+    std::size_t first = 0;
+    for (const std::size_t end : lineEnds_)
+        lineHits_.emplace_back(hits_.data() + std::exchange(first, end), hits_.data() + end);
+    return lineHits_;
 }
 
 std::optional<RayHit> Physics::circleCast(Vec2 from, float radius, Vec2 to, LayerMask mask) {

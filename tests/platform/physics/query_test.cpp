@@ -49,6 +49,30 @@ TEST_F(Query, RaysAreSortedListAColliderOnceAndHitWhatTheyStartIn) {
     EXPECT_FALSE(physics().circleCast({2, 9}, 0.6F, {2, 1}));
 }
 
+TEST_F(Query, LinesCastTogetherHitWhatEachHitsAlone) {
+    // Down through the cup and into the tiles, from inside the box, across the row, askew, and one too short.
+    const std::vector<Line> lines{
+        {{4, 9}, {4, -3}}, {{0.2F, 5}, {0.2F, -1}}, {{-2, 5}, {12, 5}}, {{-1, 7}, {9, 3}}, {{8, 5}, {8, 5}}};
+    std::vector<std::vector<std::string>> alone;
+    std::vector<std::vector<float>> fractions;
+    for (const Line& line : lines) {
+        alone.push_back(names(physics().lineCastAll(line.from, line.to)));
+        fractions.emplace_back();
+        for (const RayHit& hit : physics().lineCastAll(line.from, line.to)) fractions.back().push_back(hit.fraction);
+    }
+    ASSERT_THAT(alone[0], ElementsAre("cup", "tiles"));
+
+    for (const std::size_t count : {lines.size(), std::size_t{2}}) {
+        const auto together = physics().lineCastAll(std::span(lines).first(count));
+        ASSERT_EQ(together.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(names(together[i]), alone[i]) << "line " << i;
+            for (std::size_t hit = 0; hit < together[i].size(); ++hit)
+                EXPECT_EQ(together[i][hit].fraction, fractions[i][hit]) << "line " << i;
+        }
+    }
+}
+
 TEST_F(Query, OverlapsAreExactAndSeeTheInsideOfTiles) {
     EXPECT_THAT(names(physics().overlapCircleAll({6.5F, 5}, 5.5F)), ElementsAre("area", "cup", "tiles"));
     EXPECT_EQ(physics().overlapCircle({1, 5}, 9)->object().name, "box");

@@ -172,14 +172,13 @@ std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Li
     for (const Line& line : lines) {
         const auto first = static_cast<std::ptrdiff_t>(hits_.size());
         const auto visit = [&](const Hit& hit) {
-            const auto own = hits_.begin() + first;
             const auto same = [&](const RayHit& known) { return known.collider == &hit.collider->owner; };
-            if (const auto known = std::find_if(own, hits_.end(), same); known != hits_.end()) {
+            if (const auto known = std::find_if(hits_.begin() + first, hits_.end(), same); known != hits_.end()) {
                 if (known->fraction <= hit.fraction) return 1.F;
                 hits_.erase(known);
             }
             const auto farther = [&](const RayHit& known) { return known.fraction > hit.fraction; };
-            hits_.insert(std::find_if(own, hits_.end(), farther), reported(hit, line.from, line.to));
+            hits_.insert(std::find_if(hits_.begin() + first, hits_.end(), farther), reported(hit, line.from, line.to));
             return 1.F;
         };
         forHits(*simulation_, line.from, line.to, mask, visit, shared ? &leaves_ : nullptr);

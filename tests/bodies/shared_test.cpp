@@ -32,6 +32,12 @@ children:
     EXPECT_EQ(groundWithin(2), 0);
     EXPECT_NEAR(groundWithin(6), -4.5, 0.02);
     EXPECT_EQ(groundWithin(8), 0) << "nobody stands on their own gun";
+
+    const auto [beside, under] =
+        probeGround(*root->components().front(), std::array{Vec2(3, 0), Vec2(0, 0)}, 6, LayerMask::usual());
+    EXPECT_FALSE(beside) << "two places, each with its own ground";
+    ASSERT_TRUE(under);
+    EXPECT_NEAR(under->point.y, -4.5, 0.02);
 }
 
 TEST(SelfCollision, PartsPassThroughEachOtherButLaterOnesOnlyOnceTold) {

@@ -65,6 +65,7 @@ void fallingCrates(benchmark::State& state) {
 }  // namespace
 
 void addCrowdScenes(Summary& summary) {
+    addBareCrowdScenes();
     Summary::addScene("standing100", 1000, [](auto& state) { standingAliens(state, 100); });
     Summary::addScene("standing400", 250, [](auto& state) { standingAliens(state, 400); });
     Summary::addScene("limpHeap", 250, limpHeap);
@@ -77,7 +78,13 @@ void addCrowdScenes(Summary& summary) {
     overSolver("100 standing aliens", "standing100", 2);
     overSolver("100 limp aliens in a heap, kept awake", "limpHeap", 1.3);
     overSolver("500 falling crates", "fallingCrates", {});
-    summary.addRow({"400 standing aliens over 100", {"standing400"}, Figure{"standing100"}, 6});
+    for (const char* count : {"100", "400"}) {
+        summary.addRow({std::string(count) + " standing aliens: whole step over bare Box2D's for as many figures",
+                        {std::string("standing") + count, "median"}, Figure{std::string("bareStanding") + count, "median"},
+                        2});
+    }
+    summary.addRow({"400 standing aliens over 100", {"standing400", "median"}, Figure{"standing100", "median"}, 5});
+    summary.addRow({"  the same in bare Box2D", {"bareStanding400", "median"}, Figure{"bareStanding100", "median"}});
     summary.addRow({"  so many would run in real time on one core, at that rate", {"standing400", "in_real_time"}});
     summary.addRow({"spawning an alien, over a step of 100 standing", {"spawnAlien"}, Figure{"standing100"}, 1});
     summary.addRow({"100 standing aliens: draw calls", {"standing100", "draw_calls"}, {}, 60});

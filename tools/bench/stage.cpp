@@ -5,7 +5,6 @@
 #include "app/game.h"
 #include "bodies/shared/world_holders.h"
 #include "platform/content/content.h"
-#include "platform/core/thread_time.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/picture_loader.h"
@@ -73,19 +72,13 @@ void Stage::settle(float duration) {
 }
 
 void Stage::measure(benchmark::State& state, const std::function<void()>& eachFrame) {
-    std::vector<double> times;
-    times.reserve(state.max_iterations);
     const double solverBefore = physics().solverSeconds();
-    while (state.KeepRunning()) {
-        const double start = threadSeconds();
+    timeEach(state, [&] {
         if (eachFrame) eachFrame();
         frame(clock.step);
-        times.push_back((threadSeconds() - start) * 1000);
-    }
-    state.counters["solver"] = (physics().solverSeconds() - solverBefore) * 1000 / static_cast<double>(times.size());
-    state.counters["median"] = percentile(times, 0.5);
-    state.counters["p99"] = percentile(times, 0.99);
-    state.counters["worst"] = std::ranges::max(times);
+    });
+    state.counters["solver"] =
+        (physics().solverSeconds() - solverBefore) * 1000 / static_cast<double>(state.iterations());
 }
 
 void Stage::show(const Bounds& area) {

@@ -4,11 +4,26 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/core/thread_time.h"
+
 namespace kb {
 
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values.at(static_cast<std::size_t>(static_cast<double>(values.size()) * share));
+}
+
+void timeEach(benchmark::State& state, const std::function<void()>& work) {
+    std::vector<double> times;
+    times.reserve(state.max_iterations);
+    while (state.KeepRunning()) {
+        const double start = threadSeconds();
+        work();
+        times.push_back((threadSeconds() - start) * 1000);
+    }
+    state.counters["median"] = percentile(times, 0.5);
+    state.counters["p99"] = percentile(times, 0.99);
+    state.counters["worst"] = std::ranges::max(times);
 }
 
 void Summary::addScene(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& scene) {

@@ -46,4 +46,8 @@ private:
 /// The value that so large a share of the values stays below.
 double percentile(std::vector<double> values, double share);
 
+/// Times the work once for each of the benchmark's iterations, in this thread's processor time. Leaves the counters
+/// "median", "p99" and "worst", in milliseconds.
+void timeEach(benchmark::State& state, const std::function<void()>& work);
+
 }  // namespace kb

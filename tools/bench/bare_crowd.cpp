@@ -21,7 +21,7 @@ constexpr float muscleRate = 20, gravityScale = 3;
 struct Part {
     b2Vec2 position, halfSize, offset;  ///< Offset of the box's middle from the part's origin.
     int parent = -1;
-    b2Vec2 anchor{0, 0};            ///< On this part.
+    b2Vec2 anchor{0, 0};              ///< On this part.
     float lower = -180, upper = 180;  ///< Degrees. The arms have no limits of their own; these never reach.
 };
 
@@ -80,8 +80,9 @@ BareCrowd::BareCrowd(int count) : world_({0, -9.81F}) {
     ground->CreateFixture(&floor, 0);
 
     const float first = (1 - static_cast<float>(count)) * elbowRoom / 2;
-    for (int figure = 0; figure < count; ++figure) addFigure({first + static_cast<float>(figure) * elbowRoom, soleDepth},
-                                                             static_cast<std::int16_t>(-1 - figure), *ground);
+    for (int figure = 0; figure < count; ++figure)
+        addFigure({first + static_cast<float>(figure) * elbowRoom, soleDepth}, static_cast<std::int16_t>(-1 - figure),
+                  *ground);
     for (float time = 0; time < settleSeconds; time += stepSeconds) this->step();
 }
 

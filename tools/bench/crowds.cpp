@@ -80,7 +80,8 @@ void addCrowdScenes(Summary& summary) {
     overSolver("500 falling crates", "fallingCrates", {});
     for (const char* count : {"100", "400"}) {
         summary.addRow({std::string(count) + " standing aliens: whole step over bare Box2D's for as many figures",
-                        {std::string("standing") + count, "median"}, Figure{std::string("bareStanding") + count, "median"},
+                        {std::string("standing") + count, "median"},
+                        Figure{std::string("bareStanding") + count, "median"},
                         2});
     }
     summary.addRow({"400 standing aliens over 100", {"standing400", "median"}, Figure{"standing100", "median"}, 5});

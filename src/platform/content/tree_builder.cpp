@@ -125,7 +125,7 @@ void TreeBuilder::applyComponent(const std::string& key, const Value& fields, Ob
     if (saysRemove(fields)) {
         if (!component) fields.fail("there is no " + key + " to remove");
         assignmentsOf_.erase(component);
-        std::erase_if(object.components_, [component](const auto& owned) { return owned.get() == component; });
+        object.removeQuietly(*component);
         return;
     }
     if (!component) component = &object.addQuietly(label.type);

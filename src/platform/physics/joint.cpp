@@ -35,7 +35,7 @@ void Joint::onDetach() {
     state().detach();
 }
 
-Ref<Body> Joint::connectedBody() const {
+const Ref<Body>& Joint::connectedBody() const {
     return state().connected;
 }
 void Joint::setConnectedBody(const Ref<Body>& body) {

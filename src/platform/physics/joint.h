@@ -16,7 +16,7 @@ public:
     static void describe(Type<Joint>& type);
 
     /// None for the world, or once that body is destroyed; the joint then holds nothing.
-    Ref<Body> connectedBody() const;
+    const Ref<Body>& connectedBody() const;
     void setConnectedBody(const Ref<Body>& body);
     Vec2 anchor() const;
     void setAnchor(Vec2 local);

@@ -40,17 +40,16 @@ struct Hooks {
 /// notification was handled, ask after sending it.
 template <class... Args>
 bool Object::wants(const Hook<Args...>& hook) const {
-    return std::any_of(components_.begin(), components_.end(),
-                       [&](const auto& c) { return c->type_->wants(hook.bit); });
+    return std::any_of(types_.begin(), types_.end(), [&](const TypeInfo* type) { return type->wants(hook.bit); });
 }
 
 template <class... Args>
 void Object::notify(const Hook<Args...>& hook, std::type_identity_t<Args>... args) {
     const std::size_t count = components_.size();  // Components added by a handler do not hear of this.
     for (std::size_t i = 0; i < count; ++i) {
+        if (!types_[i]->wants(hook.bit)) continue;
         Component& component = *components_[i];
-        if (component.created_ && component.type_->wants(hook.bit))
-            scene_.guard(component, [&] { (component.*hook.method)(args...); });
+        if (component.created_) scene_.guard(component, [&] { (component.*hook.method)(args...); });
     }
 }
 

@@ -90,6 +90,7 @@ void Object::setParent(const Ref<Object>& parent) {
     local_ = local;
     adopter.children_.push_back(detach());
     parent_ = &adopter;
+    adopter.mayCarry_ = true;
     scene_.refreshActivity(*this);
 }
 
@@ -121,9 +122,18 @@ Component& Object::add(const TypeInfo& type) {
 
 Component& Object::addQuietly(const TypeInfo& type) {
     Component& component = *components_.emplace_back(type.create());
+    types_.push_back(&type);
     component.object_ = this;
     component.type_ = &type;
     return component;
+}
+
+std::unique_ptr<Component> Object::removeQuietly(const Component& component) {
+    const auto slot = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
+    std::unique_ptr<Component> removed = std::move(*slot);
+    types_.erase(types_.begin() + (slot - components_.begin()));
+    components_.erase(slot);
+    return removed;
 }
 
 void Object::send(std::string_view method) {

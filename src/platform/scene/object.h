@@ -168,6 +168,8 @@ private:
     Object(Scene& scene, Object* parent);
     Object& addChild(std::string childName);
     Component& addQuietly(const TypeInfo& type);
+    /// Takes it out of the list; the caller destroys it.
+    std::unique_ptr<Component> removeQuietly(const Component& component);
     std::unique_ptr<Object> detach();
 
     const Pose& refreshWorld() const;
@@ -195,12 +197,18 @@ private:
     }
 
     mutable Placing placing_ = Placing::Placed;
+    /// Some child may not know yet that a move of this object spoils its pose. Spares a moving body the visit of
+    /// children that already know, which in a large crowd are mostly out of the cache.
+    mutable bool mayCarry_ = true;
     bool simulated_ = false, activeSelf_ = true, active_ = false, doomed_ = false;
     Layer layer_ = Layer::Default;
     mutable Pose world_, local_;
     Object* parent_;  ///< Null only for the hidden roots of the scene and of the templates.
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// Their classes, in the same order: a hook is asked of these, so that only the components that take it are
+    /// visited.
+    std::vector<const TypeInfo*> types_;
     Vec3 lastPosition_{0};  ///< Before the physics step `movedInStep_`.
     Quat lastRotation_{1, 0, 0, 0};
     std::uint64_t movedInStep_ = 0;

@@ -15,7 +15,12 @@ bool isSound(const Quat& q) {
 }  // namespace
 
 const Pose& Object::refreshWorld() const {
-    world_ = parent_ ? parent_->pose().toWorld(local_) : local_;
+    if (!parent_) {
+        world_ = local_;
+    } else {
+        world_ = parent_->pose().toWorld(local_);
+        parent_->mayCarry_ = true;
+    }
     placing_ = Placing::Settled;
     return world_;
 }
@@ -25,6 +30,7 @@ const Pose& Object::refreshLocal() const {
     local_.position = local.position;
     local_.rotation = local.rotation;
     placing_ = Placing::Settled;
+    parent_->mayCarry_ = true;
     return local_;
 }
 
@@ -33,17 +39,19 @@ void Object::beginPlacing() {
     localPose();
     for (const auto& child : children_) child->beginPlacing();  // While they can still read this pose.
     placing_ = Placing::Placed;
+    if (parent_) parent_->mayCarry_ = true;
     movedInStep_ = 0;
     tellPlaced();
 }
 
 void Object::tellPlaced() {
-    for (const auto& component : components_) {
-        if (component->running_ && component->type_->wants(Hooks::placed.bit)) component->onPlaced();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (types_[i]->wants(Hooks::placed.bit) && components_[i]->running_) components_[i]->onPlaced();
     }
 }
 
 void Object::beginCarrying() {
+    if (!mayCarry_) return;
     for (const auto& child : children_) {
         if (child->simulated_) {
             child->pose();
@@ -53,12 +61,16 @@ void Object::beginCarrying() {
             child->placing_ = Placing::Carried;
         }
     }
+    mayCarry_ = false;  // Whatever the loop refreshed, it has also marked.
 }
 
 void Object::setSimulated(bool simulated) {
     pose();
     localPose();
-    if (parent_) parent_->pose();
+    if (parent_) {
+        parent_->pose();
+        parent_->mayCarry_ = true;
+    }
     simulated_ = simulated;
 }
 

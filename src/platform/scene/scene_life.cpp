@@ -97,9 +97,12 @@ void Scene::call(const Hook<>& hook) {
     startNewComponents();
     std::vector<Ref<Component>>& list = callees_[std::countr_zero(hook.bit)];
     const std::size_t count = list.size();
-    constexpr std::size_t lead = 6;  // A large crowd does not fit the processor's cache, so fetch ahead.
+    // A large crowd does not fit the processor's cache, so fetch ahead: the lives of references, then what they lead
+    // to.
+    constexpr std::size_t lead = 6;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * lead < count) list[i + 2 * lead].prefetch();
         if (i + lead < count) __builtin_prefetch(list[i + lead].get());
         Component* component = list[i].get();
         if (!component) continue;
@@ -138,10 +141,7 @@ void Scene::removeNow(Component& component) {
     if (component.created_) tell(component, &Component::onDestroy);
     component.setEnabled(false);  // In case a handler switched it on again.
 
-    auto& siblings = component.object_->components_;
-    const auto slot = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
-    const std::unique_ptr<Component> last = std::move(*slot);
-    siblings.erase(slot);
+    const std::unique_ptr<Component> last = component.object_->removeQuietly(component);
 }
 
 void Scene::destroyNow(Object& object) {

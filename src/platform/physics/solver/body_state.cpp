@@ -133,8 +133,12 @@ void BodyState::beforeStep(float seconds) {
     velocityBefore = fromBox(handle->GetLinearVelocity());
     if (positionGoal || angleGoal) steer(seconds);
     wasAwake = handle->IsAwake();
-    if (wasAwake && coreCollider && type == BodyType::Dynamic)
-        for (TileMapState* map : simulation->tileMaps) map->unbury(*this);
+    if (wasAwake && coreCollider && type == BodyType::Dynamic) {
+        Vec2 at = fromBox(handle->GetWorldPoint(core));
+        for (TileMapState* map : simulation->tileMaps) {
+            if (map->near(at) && map->unbury(*this, at)) at = fromBox(handle->GetWorldPoint(core));
+        }
+    }
     positionBefore = fromBox(handle->GetPosition());
 }
 

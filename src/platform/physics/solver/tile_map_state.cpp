@@ -166,10 +166,9 @@ std::optional<Vec2> TileMapState::closestPoint(Vec2 point) const {
 }
 
 // Only a face close by counts; from deeper inside the way is up, lest the body leave through the bottom of the world.
-void TileMapState::unbury(BodyState& buried) const {
+bool TileMapState::unbury(BodyState& buried, Vec2 core) const {
     b2Body& moved = *buried.handle;
-    const Vec2 core = fromBox(moved.GetWorldPoint(buried.core));
-    if (trigger || !contains(core) || !buried.coreCollider->meets(*this)) return;
+    if (trigger || !contains(core) || !buried.coreCollider->meets(*this)) return false;
 
     const Int2 cell = map_->cellAt(core);
     const Vec2 fromMiddle = core - map_->cornerOf(cell) - cellSize_ / 2;
@@ -186,6 +185,7 @@ void TileMapState::unbury(BodyState& buried) const {
     moved.SetLinearVelocity(toBox(velocity - way * std::min(dot(velocity, way), 0.F)));
     moved.SetTransform(moved.GetPosition() + toBox(way * std::min(depth + 0.05F, risePerStep)), moved.GetAngle());
     moved.SetAwake(true);
+    return true;
 }
 
 }  // namespace kb

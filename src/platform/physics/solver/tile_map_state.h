@@ -22,8 +22,11 @@ struct TileMapState final : ColliderState {
     std::optional<Vec2> closestPoint(Vec2 point) const override;
     void forFixtures(const std::function<void(b2Fixture&)>& visit) const override;
 
-    /// Moves a body whose core is in a filled cell, where the edges do not hold it, some way toward the open.
-    void unbury(BodyState& buried) const;
+    /// Moves a body whose core, at that point in the world, is in a filled cell, where the edges do not hold it, some
+    /// way toward the open. Returns whether it moved it.
+    bool unbury(BodyState& buried, Vec2 core) const;
+    /// Whether the point lies round the chunks that it has built; only there can `unbury` move anything.
+    bool near(Vec2 point) const { return extent_.contains(point); }
 
     int mapSlot = -1;
 

@@ -97,13 +97,15 @@ void Scene::call(const Hook<>& hook) {
     startNewComponents();
     std::vector<Ref<Component>>& list = callees_[std::countr_zero(hook.bit)];
     const std::size_t count = list.size();
-    // A large crowd does not fit the processor's cache, so fetch ahead: the lives of references, then what they lead
-    // to.
-    constexpr std::size_t lead = 6;
+    // A large crowd does not fit the processor's cache, so fetch ahead: the lives of references, then the components
+    // that they lead to, then their objects, which most handlers read.
+    constexpr std::size_t lead = 4;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * lead < count) list[i + 2 * lead].prefetch();
-        if (i + lead < count) __builtin_prefetch(list[i + lead].get());
+        if (i + 3 * lead < count) list[i + 3 * lead].prefetch();
+        if (i + 2 * lead < count) __builtin_prefetch(list[i + 2 * lead].get());
+        if (const Component* coming = i + lead < count ? list[i + lead].get() : nullptr)
+            __builtin_prefetch(coming->object_);
         Component* component = list[i].get();
         if (!component) continue;
         if (!component->running_ || !component->type_->wants(hook.bit)) {

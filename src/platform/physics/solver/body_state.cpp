@@ -21,6 +21,7 @@ float turnTo(const b2Body& body, float degrees) {
 
 void BodyState::attach(Simulation& world) {
     simulation = &world;
+    carried = &owner.object();
     world.bodies.add(*this);
     invalidate();
 }
@@ -166,7 +167,7 @@ void BodyState::afterStep() {
     if (type == BodyType::Static || !(wasAwake || handle->IsAwake())) return;
 
     const float half = handle->GetAngle() / 2;
-    owner.object().simulateTo(Vec3(fromBox(handle->GetPosition()), depth), Quat(std::cos(half), 0, 0, std::sin(half)));
+    carried->simulateTo(Vec3(fromBox(handle->GetPosition()), depth), Quat(std::cos(half), 0, 0, std::sin(half)));
 }
 
 }  // namespace kb

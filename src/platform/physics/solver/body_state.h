@@ -2,6 +2,7 @@
 
 #include "platform/physics/body.h"
 #include "platform/physics/solver/numbers.h"
+#include "platform/physics/solver/roster.h"
 
 namespace kb {
 
@@ -27,8 +28,14 @@ struct BodyState {
 
     void beforeStep(float seconds);
     void afterStep();
+    /// Asks the processor to fetch what a step reads besides this.
+    void fetchAhead() const {
+        fetch(handle, sizeof(b2Body));
+        fetch(carried, sizeof(Object));
+    }
 
     Body& owner;
+    Object* carried = nullptr;         ///< The owner's object, which the steps move; from the first time it runs.
     Simulation* simulation = nullptr;  ///< While it runs.
     b2Body* handle = nullptr;
     std::optional<Vec2> positionGoal;

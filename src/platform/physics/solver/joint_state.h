@@ -2,6 +2,7 @@
 
 #include "platform/physics/joint.h"
 #include "platform/physics/solver/numbers.h"
+#include "platform/physics/solver/roster.h"
 
 namespace kb {
 
@@ -58,6 +59,8 @@ struct JointState {
 
     Joint& owner;
     Simulation* simulation = nullptr;  ///< From the first time it runs.
+    /// Asks the processor to fetch what a step reads besides this.
+    void fetchAhead() const { fetch(handle, sizeof(b2RevoluteJoint)); }
     b2Joint* handle = nullptr;
     float breakForce = infinity;
     bool running = false, broken = false;

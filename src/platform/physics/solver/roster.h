@@ -1,9 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace kb {
+
+/// Asks the processor to fetch so many bytes from there on.
+inline void fetch(const void* start, std::size_t size) {
+    constexpr std::size_t cacheLine = 64;
+    if (!start) return;
+    for (std::size_t at = 0; at < size; at += cacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
+}
 
 /// A set with constant-time entry and exit. Each member keeps its own place in `slot`, -1 while it is outside. The
 /// order depends only on the order of the calls.
@@ -34,17 +42,14 @@ public:
         members_.clear();
     }
 
-    /// Visits every member, and fetches those to come meanwhile: a large crowd does not fit the processor's cache.
+    /// Visits every member, and fetches those to come meanwhile, and then what their `fetchAhead` names: a large crowd
+    /// does not fit the processor's cache.
     template <class Visit>
     void sweep(Visit&& visit) const {
-        constexpr int lead = 8, cacheLine = 64;
+        constexpr int lead = 8;
         for (int i = 0; i < size(); ++i) {
-            const auto* coming = reinterpret_cast<const char*>(members_[std::min(i + lead, size() - 1)]);
-            for (std::size_t at = 0; at < sizeof(T); at += cacheLine) __builtin_prefetch(coming + at);
-            if (const auto* handle = members_[std::min(i + lead / 2, size() - 1)]->handle) {
-                for (int line = 0; line < 3; ++line)
-                    __builtin_prefetch(reinterpret_cast<const char*>(handle) + line * cacheLine);
-            }
+            fetch(members_[std::min(i + lead, size() - 1)], sizeof(T));
+            members_[std::min(i + lead / 2, size() - 1)]->fetchAhead();
             visit(*members_[i]);
         }
     }

@@ -24,6 +24,7 @@ ColliderState::~ColliderState() {
 
 void ColliderState::attach(Simulation& world) {
     simulation = &world;
+    object = &owner.object();
     running = true;
     reshape();
 }
@@ -211,9 +212,8 @@ void ColliderState::ignore(ColliderState& other, bool ignored) {
 
 bool ColliderState::wantsStay(std::uint64_t step) {
     if (std::exchange(askedInStep_, step) != step) {
-        const Object& object = owner.object();
-        wantsStay_ = object.wants(Hooks::contactStay) ||
-                     (body && &body->owner.object() != &object && body->owner.object().wants(Hooks::contactStay));
+        wantsStay_ = object->wants(Hooks::contactStay) ||
+                     (body && body->carried != object && body->carried->wants(Hooks::contactStay));
     }
     return wantsStay_;
 }

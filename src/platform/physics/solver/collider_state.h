@@ -50,6 +50,7 @@ struct ColliderState {
     bool wantsStay(std::uint64_t step);
 
     Collider& owner;
+    Object* object = nullptr;          ///< The owner's, kept at hand for the delivery of contacts; while it runs.
     Simulation* simulation = nullptr;  ///< From the first time it runs.
     BodyState* body = nullptr;
     Layer layer = Layer::Default;

@@ -6,7 +6,7 @@ namespace kb {
 namespace {
 
 constexpr int velocityIterations = 8, positionIterations = 3;
-constexpr float longestLeap = 1000;  // Units or radians in one step.
+constexpr float longestLeap = 1000;  // Units of the centre of mass, or radians, in one step.
 
 // Box2D has no call for the second half of its step alone. An explicit instantiation may name a private member.
 void solveFastImpacts(b2World& world, const b2TimeStep& step);
@@ -16,6 +16,14 @@ struct FastImpacts {
 };
 template struct FastImpacts<&b2World::SolveTOI>;
 
+// Box2D keeps where each body began the step in its sweep, which it does not show. So nothing has to be noted before.
+const b2Sweep& sweepOf(const b2Body& body);
+template <auto sweep>
+struct Sweep {
+    friend const b2Sweep& sweepOf(const b2Body& body) { return body.*sweep; }
+};
+template struct Sweep<&b2Body::m_sweep>;
+
 }  // namespace
 
 template <class Work>
@@ -23,6 +31,11 @@ void Stepper::timed(Work&& work) {
     const double start = threadSeconds();
     work();
     solverSeconds_ += threadSeconds() - start;
+}
+
+Stepper::Start Stepper::Start::of(b2Body& body) {
+    const b2Sweep& sweep = sweepOf(body);
+    return {&body, sweep.c0 - b2Mul(b2Rot(sweep.a0), sweep.localCenter), sweep.a0};
 }
 
 // Static bodies are spoilt along with the rest, and only a change of type resets their velocity.
@@ -36,10 +49,6 @@ void Stepper::Start::restore() const {
 }
 
 const std::vector<b2Body*>& Stepper::step(b2World& world, float seconds) {
-    starts_.clear();
-    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext())
-        starts_.push_back({body, body->GetPosition(), body->GetAngle()});
-
     timed([&] {
         // Left to itself, Box2D finds the contacts of a refiltered or retyped body one step late.
         const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
@@ -48,13 +57,15 @@ const std::vector<b2Body*>& Stepper::step(b2World& world, float seconds) {
     });
 
     diverged_.clear();
-    for (const Start& start : starts_) {
-        b2Body& body = *start.body;
-        const float leap = (body.GetPosition() - start.position).Length() + std::abs(body.GetAngle() - start.angle);
+    for (b2Body* each = world.GetBodyList(); each; each = each->GetNext()) {
+        b2Body& body = *each;
+        const b2Sweep& sweep = sweepOf(body);
+        const float leap = (sweep.c - sweep.c0).Length() + std::abs(sweep.a - sweep.a0);
         if (!(leap < longestLeap)) {
-            start.restore();
+            Start::of(body).restore();
             diverged_.push_back(&body);
         } else if (!inReach(fromBox(body.GetPosition()))) {  // It has fallen for a very long time.
+            const Start start = Start::of(body);
             body.SetTransform(start.position, start.angle);
             body.SetAwake(false);
         }

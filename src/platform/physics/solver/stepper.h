@@ -22,13 +22,14 @@ private:
         b2Vec2 position;
         float angle;
 
+        /// Where the body was as the step began. Only the bodies that have been solved in it have moved since.
+        static Start of(b2Body& body);
         void restore() const;
     };
 
     template <class Work>
     void timed(Work&& work);
 
-    std::vector<Start> starts_;
     std::vector<b2Body*> diverged_;
     double solverSeconds_ = 0;
 };

@@ -14,8 +14,8 @@ Vec2 velocityBefore(const ColliderState& collider) {
 
 template <class Argument>
 void tell(const ColliderState& collider, const Hook<Argument>& hook, std::type_identity_t<Argument> argument) {
-    Object& object = collider.owner.object();
-    Object& carrier = collider.body ? collider.body->owner.object() : object;
+    Object& object = *collider.object;
+    Object& carrier = collider.body ? *collider.body->carried : object;
     if (object.active()) object.notify(hook, argument);
     if (&carrier != &object && carrier.active()) carrier.notify(hook, argument);
 }

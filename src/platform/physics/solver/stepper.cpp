@@ -48,6 +48,23 @@ void Stepper::Start::restore() const {
     body->SetEnabled(true);
 }
 
+// Box2D looks for fast impacts only where a bullet or a body that is not dynamic takes part, yet after each impact it
+// looks again at every contact. In a heap most are between two dynamic bodies; switched off, they are passed over at
+// once. Each step switches every contact on again, and so does this, so nothing else ever sees them off.
+void Stepper::setAsideSlowPairs(b2World& world) {
+    const auto slow = [](const b2Fixture* fixture) {
+        const b2Body& body = *fixture->GetBody();
+        return body.GetType() == b2_dynamicBody && !body.IsBullet();
+    };
+    asides_.clear();
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (contact->IsEnabled() && slow(contact->GetFixtureA()) && slow(contact->GetFixtureB())) {
+            contact->SetEnabled(false);
+            asides_.push_back(contact);
+        }
+    }
+}
+
 const std::vector<b2Body*>& Stepper::step(b2World& world, float seconds) {
     timed([&] {
         // Left to itself, Box2D finds the contacts of a refiltered or retyped body one step late.
@@ -71,7 +88,11 @@ const std::vector<b2Body*>& Stepper::step(b2World& world, float seconds) {
         }
     }
 
-    timed([&] { solveFastImpacts(world, {seconds, 1 / seconds, 1, velocityIterations, positionIterations, false}); });
+    timed([&] {
+        setAsideSlowPairs(world);
+        solveFastImpacts(world, {seconds, 1 / seconds, 1, velocityIterations, positionIterations, false});
+        for (b2Contact* contact : asides_) contact->SetEnabled(true);
+    });
     return diverged_;
 }
 

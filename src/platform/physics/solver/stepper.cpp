@@ -50,13 +50,16 @@ void Stepper::Start::restore() const {
 
 // Box2D looks for fast impacts only where a bullet or a body that is not dynamic takes part, yet after each impact it
 // looks again at every contact. In a heap most are between two dynamic bodies; switched off, they are passed over at
-// once. Each step switches every contact on again, and so does this, so nothing else ever sees them off.
+// once. Each step switches every contact on again, and so does this, so nothing else ever sees them off. Setting them
+// aside costs about as much as one of Box2D's looks, so it is done only where bodies lie on one another: a crowd that
+// stands side by side has fewer contacts than bodies, and few impacts.
 void Stepper::setAsideSlowPairs(b2World& world) {
     const auto slow = [](const b2Fixture* fixture) {
         const b2Body& body = *fixture->GetBody();
         return body.GetType() == b2_dynamicBody && !body.IsBullet();
     };
     asides_.clear();
+    if (world.GetContactCount() <= world.GetBodyCount()) return;
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (contact->IsEnabled() && slow(contact->GetFixtureA()) && slow(contact->GetFixtureB())) {
             contact->SetEnabled(false);

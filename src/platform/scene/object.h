@@ -104,6 +104,12 @@ public:
     void setSimulated(bool simulated);
     /// Takes the result of a step. It does not count as being placed.
     void simulateTo(Vec3 position, const Quat& rotation);
+    /// Asks the processor to fetch what `simulateTo` writes, ahead of it.
+    void fetchForMove() const {
+        __builtin_prefetch(&placing_);
+        __builtin_prefetch(&world_);
+        __builtin_prefetch(&lastPosition_);
+    }
 
     // Components. "Under" is this object and its active descendants, depth first; "above" is this object and its
     // parents, nearest first. Disabled components are found too.

@@ -28,11 +28,6 @@ struct BodyState {
 
     void beforeStep(float seconds);
     void afterStep();
-    /// Asks the processor to fetch what a step reads besides this.
-    void fetchAhead() const {
-        fetch(handle, sizeof(b2Body));
-        fetch(carried, sizeof(Object));
-    }
 
     Body& owner;
     Object* carried = nullptr;         ///< The owner's object, which the steps move; from the first time it runs.

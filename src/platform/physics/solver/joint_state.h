@@ -59,8 +59,6 @@ struct JointState {
 
     Joint& owner;
     Simulation* simulation = nullptr;  ///< From the first time it runs.
-    /// Asks the processor to fetch what a step reads besides this.
-    void fetchAhead() const { fetch(handle, sizeof(b2RevoluteJoint)); }
     b2Joint* handle = nullptr;
     float breakForce = infinity;
     bool running = false, broken = false;

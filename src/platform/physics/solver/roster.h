@@ -6,9 +6,10 @@
 
 namespace kb {
 
+inline constexpr std::size_t cacheLine = 64;
+
 /// Asks the processor to fetch so many bytes from there on.
 inline void fetch(const void* start, std::size_t size) {
-    constexpr std::size_t cacheLine = 64;
     if (!start) return;
     for (std::size_t at = 0; at < size; at += cacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
 }
@@ -42,14 +43,14 @@ public:
         members_.clear();
     }
 
-    /// Visits every member, and fetches those to come meanwhile, and then what their `fetchAhead` names: a large crowd
+    /// Visits every member, and fetches those to come meanwhile, and then what `ahead` names of each: a large crowd
     /// does not fit the processor's cache.
-    template <class Visit>
-    void sweep(Visit&& visit) const {
+    template <class Visit, class Ahead>
+    void sweep(Visit&& visit, Ahead&& ahead) const {
         constexpr int lead = 8;
         for (int i = 0; i < size(); ++i) {
             fetch(members_[std::min(i + lead, size() - 1)], sizeof(T));
-            members_[std::min(i + lead / 2, size() - 1)]->fetchAhead();
+            ahead(*members_[std::min(i + lead / 2, size() - 1)]);
             visit(*members_[i]);
         }
     }

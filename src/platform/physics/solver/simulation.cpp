@@ -46,17 +46,25 @@ void Simulation::wake(const Bounds& area, std::uint16_t layers) {
 void Simulation::step(float seconds) {
     refresh();
     staleJoints.drain([](JointState& joint) { joint.refresh(); });
-    bodies.sweep([seconds](BodyState& body) { body.beforeStep(seconds); });
+    // Of Box2D's bodies and joints, as much as a step reads.
+    const auto handle = [](const auto& state) { fetch(state.handle, 3 * cacheLine); };
+    bodies.sweep([seconds](BodyState& body) { body.beforeStep(seconds); }, handle);
     touches.beginStep();
     const std::vector<b2Body*>& diverged = stepper_.step(world, seconds);
     stepsPerSecond_ = 1 / seconds;
-    bodies.sweep([](BodyState& body) { body.afterStep(); });
+    bodies.sweep([](BodyState& body) { body.afterStep(); },
+                 [&](const BodyState& body) {
+                     handle(body);
+                     if (body.carried) body.carried->fetchForMove();
+                 });
     senseTriggers();
     touches.endStep();
     overloaded_.clear();
-    joints.sweep([this](JointState& joint) {
-        if (joint.overloaded()) overloaded_.push_back(&joint);
-    });
+    joints.sweep(
+        [this](JointState& joint) {
+            if (joint.overloaded()) overloaded_.push_back(&joint);
+        },
+        handle);
     if (!diverged.empty()) recover(diverged);
 
     // From here on the game's code runs. Nothing is destroyed before the end of the frame.

@@ -38,6 +38,14 @@ TEST(Pose, SimulatedMotionCarriesOnlyChildrenWithoutABodyButPlacingCarriesAll) {
     top->setPosition({100, 10});
     EXPECT_TRUE(near(mount->position3(), {101, 10, 0}));
     EXPECT_TRUE(near(wheel->position3(), {102, 0, 0}));
+
+    // Looked at after every move or only after some, a child keeps up.
+    for (const int look : {1, 1, 0, 0, 1, 0, 1}) {
+        top->simulateTo(top->position3() + Vec3(0, 1, 0), rotationOf(0.F));
+        if (look) {
+            EXPECT_TRUE(near(mount->position3(), top->position3() + Vec3(1, 0, 0)));
+        }
+    }
 }
 
 TEST(Pose, ABodyIsDrawnMovingEvenlyInSlowMotion) {

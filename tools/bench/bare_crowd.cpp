@@ -8,8 +8,6 @@
 #include "scenes.h"
 #include "summary.h"
 
-#include "platform/core/thread_time.h"
-
 namespace kb {
 namespace {
 
@@ -122,7 +120,7 @@ void BareCrowd::addFigure(b2Vec2 origin, std::int16_t group, b2Body& ground) {
         pull.bodyB = &body;
         pull.target = body.GetWorldPoint(anchor);
         pull.maxForce = maxForce;
-        b2LinearStiffness(pull.stiffness, pull.damping, hertz, 1, &ground, &body);
+        b2LinearStiffness(pull.stiffness, pull.damping, hertz, 1, &ground, &body);  // Damped as the game's are.
         world_.CreateJoint(&pull);
     };
     hold(*made[Head], {0, -0.05F}, 8, 1000);

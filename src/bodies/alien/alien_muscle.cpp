@@ -20,7 +20,7 @@ void BONANIM::onStart() {
 
 void BONANIM::onStep() {
     if (ani || !part_->_alin->live || !hinge_ || !hinge_->connectedBody()) return;
-    pullToward(targit->angle());
+    pullToward(boneAngle(*targit));
 }
 
 void BONANIM::relax(bool relaxed) {

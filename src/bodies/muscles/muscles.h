@@ -20,7 +20,7 @@ public:
 
 private:
     void onStart() override { z = object().angle(); }
-    void onStep() override { pullToward(pont ? pont->angle() + ofc : z); }
+    void onStep() override { pullToward(pont ? boneAngle(*pont) + ofc : z); }
 };
 
 /// Follows the angle of a bone, frame by frame.
@@ -31,7 +31,7 @@ public:
     static void describe(Type<bonspider>& type);
 
 private:
-    void onFrame() override { pullToward(_bon->angle()); }
+    void onFrame() override { pullToward(boneAngle(*_bon)); }
 };
 
 /// Keeps the angle it started at, frame by frame.

@@ -1,5 +1,7 @@
 #include "bodies/shared/muscle.h"
 
+#include <cstring>
+
 #include "bodies/shared/easing.h"
 #include "platform/scene/type.h"
 
@@ -16,6 +18,16 @@ Body& Muscle::body() {
 
 void Muscle::pullToward(float degrees) {
     easeToward(body(), degrees, forc, clock().delta);
+}
+
+float Muscle::boneAngle(const Object& bone) {
+    const Quat& rotation = bone.rotation();
+    // Bit for bit, since the sign of a zero can carry into the angle.
+    if (std::memcmp(&rotation, &boneRotation_, sizeof(Quat)) != 0) {
+        boneRotation_ = rotation;
+        boneAngle_ = angleOf(rotation);
+    }
+    return boneAngle_;
 }
 
 }  // namespace kb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 namespace kb {
@@ -17,9 +18,16 @@ protected:
     Body& body();
     /// One frame's or one step's turn toward an angle.
     void pullToward(float degrees);
+    /// The angle of a bone in the world. Most bones keep still from one step to the next, so it is worked out again
+    /// only once the bone has turned.
+    float boneAngle(const Object& bone);
 
 private:
+    static constexpr float unknown = std::numeric_limits<float>::quiet_NaN();
+
     Ref<Body> body_;
+    Quat boneRotation_{unknown, unknown, unknown, unknown};  ///< Of the bone when its angle was last worked out.
+    float boneAngle_ = unknown;
 };
 
 }  // namespace kb

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/animation/animator.h"
 #include "platform/engine.h"
 #include "platform/scene/type.h"
@@ -29,9 +31,17 @@ void TwoBoneIk::describe(Type<TwoBoneIk>& type) {
 }
 
 void TwoBoneIk::Bend::turn(Object& bone, const Quat& rotation, float weight) {
-    if (bone.localPose().rotation != bent) animated = bone.localPose().rotation;
-    bone.setRotation(rotation);
-    if (weight < 1) bone.setLocalRotation(blend(animated, bone.localPose().rotation, weight));
+    const Quat& local = bone.localPose().rotation;
+    if (local != bent) animated = local;
+    if (weight < 1) {
+        bone.setRotation(rotation);
+        bone.setLocalRotation(blend(animated, bone.localPose().rotation, weight));
+    } else {
+        // A chain at rest often asks for the turn that its bone already has, and placing the bone again would
+        // unsettle all below it for nothing.
+        const Quat turned = bone.parent()->pose().toLocal(Pose{.rotation = rotation}).rotation;
+        if (std::memcmp(&turned, &local, sizeof(Quat)) != 0) bone.setLocalRotation(turned);
+    }
     bent = bone.localPose().rotation;
 }
 

@@ -17,7 +17,8 @@ Body& Muscle::body() {
 }
 
 void Muscle::pullToward(float degrees) {
-    easeToward(body(), degrees, forc, clock().delta);
+    if (!clock_) clock_ = &clock();
+    easeToward(body(), degrees, forc, clock_->delta);
 }
 
 float Muscle::boneAngle(const Object& bone) {

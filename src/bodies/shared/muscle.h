@@ -6,6 +6,7 @@
 namespace kb {
 
 class Body;
+struct Clock;
 
 /// A muscle that turns the body on its own object.
 class Muscle : public Component {
@@ -26,6 +27,7 @@ private:
     static constexpr float unknown = std::numeric_limits<float>::quiet_NaN();
 
     Ref<Body> body_;
+    const Clock* clock_ = nullptr;  ///< The engine's, kept at hand: every muscle reads it every step.
     Quat boneRotation_{unknown, unknown, unknown, unknown};  ///< Of the bone when its angle was last worked out.
     float boneAngle_ = unknown;
 };

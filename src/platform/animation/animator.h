@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -106,11 +107,31 @@ private:
         void undo(const Ref<Object>& bone);
     };
 
+    /// What the triangle is solved from: where the joints lie, where the tip should be, and which way it bends.
+    struct Chain {
+        Vec2 root{0}, middle{0}, tip{0}, target{0};
+        float side = 0;  ///< 1 or -1; 0 in a solution not yet made.
+    };
+    /// How each bone turns in the world.
+    struct Turns {
+        Quat upper, lower;
+    };
+    struct Solution {
+        Chain chain;
+        Turns turns;
+    };
+
     void onAttach() override;
     void onDetach() override;
     void update();
+    /// None when a bone or the reach is too short.
+    std::optional<Turns> turnsFor(const Chain& chain);
 
     Bend upperBend_, lowerBend_;
+    /// The last two solutions. A chain that has reached its target goes on flipping between two poses a rounding
+    /// error apart, so each solution is asked for again every other frame.
+    std::array<Solution, 2> solved_;
+    int lastSolved_ = 0;
     bool enrolled_ = false;
 };
 

@@ -62,19 +62,29 @@ void TwoBoneIk::onDetach() {
 // Poses have no shear, so in the world a bone is rigid however its parents are scaled: the triangle is solved there.
 void TwoBoneIk::update() {
     if (!upper || !lower || !tip || !target || !(weight > 0)) return onDetach();
-    const Vec2 root = upper->position(), middle = lower->position();
-    const Vec2 first = middle - root, second = tip->position() - middle, reach = target->position() - root;
-    const float a = length(first), b = length(second), c = length(reach);
-    if (a < shortest || b < shortest || c < shortest) return;
-
-    const float side = bendClockwise != mirrored(upper->pose()) ? 1 : -1;
-    const float firstAngle = angleOf(reach) + side * corner(a, c, b);
-    const float secondAngle = firstAngle - side * (180 - corner(a, b, c));
-    const Quat upperTurn = rotationOf(firstAngle - angleOf(first));
-    const Quat lowerTurn = rotationOf(secondAngle - firstAngle - angleOf(second) + angleOf(first));
+    const Chain chain{upper->position(), lower->position(), tip->position(), target->position(),
+                      bendClockwise != mirrored(upper->pose()) ? 1.F : -1.F};
+    const std::optional<Turns> turns = turnsFor(chain);
+    if (!turns) return;
     // The lower bone first, relative to the upper one as it still lies.
-    lowerBend_.turn(*lower, glm::normalize(lowerTurn * lower->rotation()), weight);
-    upperBend_.turn(*upper, glm::normalize(upperTurn * upper->rotation()), weight);
+    lowerBend_.turn(*lower, glm::normalize(turns->lower * lower->rotation()), weight);
+    upperBend_.turn(*upper, glm::normalize(turns->upper * upper->rotation()), weight);
+}
+
+std::optional<TwoBoneIk::Turns> TwoBoneIk::turnsFor(const Chain& chain) {
+    for (const Solution& solution : solved_) {
+        if (std::memcmp(&solution.chain, &chain, sizeof(Chain)) == 0) return solution.turns;
+    }
+    const Vec2 first = chain.middle - chain.root, second = chain.tip - chain.middle, reach = chain.target - chain.root;
+    const float a = length(first), b = length(second), c = length(reach);
+    if (a < shortest || b < shortest || c < shortest) return std::nullopt;
+
+    const float firstAngle = angleOf(reach) + chain.side * corner(a, c, b);
+    const float secondAngle = firstAngle - chain.side * (180 - corner(a, b, c));
+    const Turns turns{rotationOf(firstAngle - angleOf(first)),
+                      rotationOf(secondAngle - firstAngle - angleOf(second) + angleOf(first))};
+    solved_[lastSolved_ ^= 1] = {chain, turns};
+    return turns;
 }
 
 }  // namespace kb

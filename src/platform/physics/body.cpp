@@ -24,7 +24,7 @@ void Surface::describe(Type<Surface>& type) {
     type.field("friction", &Surface::friction).field("bounce", &Surface::bounce);
 }
 
-Body::Body() : state_(std::make_unique<BodyState>(*this)) {}
+Body::Body() : state_(*this) {}
 Body::~Body() = default;
 
 void Body::describe(Type<Body>& type) {

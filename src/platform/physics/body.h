@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/in_place.h"
 #include "platform/scene/component.h"
 
 namespace kb {
@@ -81,7 +82,7 @@ private:
     void onDetach() override;
     void onPlaced() override;
 
-    std::unique_ptr<BodyState> state_;
+    InPlace<BodyState, 200> state_;  ///< The room is checked where it is made.
 };
 
 }  // namespace kb

@@ -13,7 +13,7 @@ void JointRest::describe(Type<JointRest>& type) {
     type.field("ownMirrored", &JointRest::ownMirrored).field("otherMirrored", &JointRest::otherMirrored);
 }
 
-Joint::Joint() : state_(std::make_unique<JointState>(*this)) {}
+Joint::Joint() : state_(*this) {}
 Joint::~Joint() = default;
 
 // A copy gets the fields in this order, so `severed` and `rest` come after those that reset them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/in_place.h"
 #include "platform/physics/body.h"
 
 namespace kb {
@@ -50,7 +51,7 @@ private:
     void onAttach() override;
     void onDetach() override;
 
-    std::unique_ptr<JointState> state_;
+    InPlace<JointState, 192> state_;  ///< The room is checked where it is made.
 };
 
 /// In degrees or units; a reversed pair counts as the right way round. Content: `limits: [lower, upper]`.

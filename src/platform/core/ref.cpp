@@ -1,16 +1,58 @@
 #include "platform/core/ref.h"
 
+#include <memory>
+#include <vector>
+
 namespace kb {
+namespace {
+
+/// Hands out lives from blocks of many, so that those of entities made together share cache lines: a crowd's handlers
+/// follow many references each step, and each would otherwise reach a line of its own. Freed lives are used again
+/// first.
+class Lives {
+public:
+    detail::Life* make(Entity* entity) {
+        if (free_.empty()) grow();
+        detail::Life* life = free_.back();
+        free_.pop_back();
+        *life = {entity, 1};
+        return life;
+    }
+
+    void release(detail::Life* life) { free_.push_back(life); }
+
+private:
+    static constexpr std::size_t perBlock = 1024;
+
+    void grow() {
+        blocks_.push_back(std::make_unique<detail::Life[]>(perBlock));
+        detail::Life* block = blocks_.back().get();
+        free_.reserve(blocks_.size() * perBlock);  // So that a release never allocates.
+        // Backwards, so that they are handed out in order of place.
+        for (std::size_t i = perBlock; i-- > 0;) free_.push_back(block + i);
+    }
+
+    std::vector<std::unique_ptr<detail::Life[]>> blocks_;
+    std::vector<detail::Life*> free_;
+};
+
+/// Never destroyed: entities that outlive the others at exit still let go of their lives.
+Lives& lives() {
+    static Lives& all = *new Lives;
+    return all;
+}
+
+}  // namespace
 
 void throwMissing(const char* what) {
     throw MissingReference{what};
 }
 
 void detail::release(Life* life) noexcept {
-    delete life;
+    lives().release(life);
 }
 
-Entity::Entity() : life_(new detail::Life{this, 1}) {}
+Entity::Entity() : life_(lives().make(this)) {}
 
 Entity::~Entity() {
     life_->entity = nullptr;

@@ -25,7 +25,7 @@ struct Life {
 void release(Life* life) noexcept;
 }  // namespace detail
 
-/// What a `Ref` can refer to: an object or a component.
+/// What a `Ref` can refer to: an object or a component. Made and destroyed on the game's thread only.
 class Entity {
 public:
     Entity(const Entity&) = delete;

@@ -58,11 +58,12 @@ void forFixturesNear(const Simulation& simulation, const Bounds& area, LayerMask
     search.tree.Query(&search, {toBox(area.min), toBox(area.max)});
 }
 
-/// Visits the tile maps on those layers that are filled at the point.
+/// Visits the tile maps on those layers that are filled at the point. Most maps lie far from it, and are passed by here
+/// for the price of a comparison.
 template <class Visit>
 void forMapsAt(const Simulation& simulation, Vec2 point, LayerMask mask, Visit&& visit) {
     for (TileMapState* map : simulation.tileMaps)
-        if (mask.has(map->layer) && map->contains(point)) visit(*map);
+        if (map->near(point) && mask.has(map->layer) && map->contains(point)) visit(*map);
 }
 
 /// Visits the colliders on those layers that overlap the shape, some more than once.

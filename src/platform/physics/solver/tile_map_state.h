@@ -25,7 +25,8 @@ struct TileMapState final : ColliderState {
     /// Moves a body whose core, at that point in the world, is in a filled cell, where the edges do not hold it, some
     /// way toward the open. Returns whether it moved it.
     bool unbury(BodyState& buried, Vec2 core) const;
-    /// Whether the point lies round the chunks that it has built; only there can `unbury` move anything.
+    /// Whether the point lies round the chunks that it has built; only there can it contain anything, or `unbury` move
+    /// anything.
     bool near(Vec2 point) const { return extent_.contains(point); }
 
     int mapSlot = -1;

@@ -75,7 +75,15 @@ public:
     Simulation& simulation() const { return *simulation_; }  ///< For bodies, colliders and joints.
 
 private:
+    /// A hit on a line while its list is gathered, kept apart from `hits_` so that sorting moves no references.
+    struct Found {
+        ColliderState* collider;
+        float fraction;
+        Vec2 normal;
+    };
+
     std::unique_ptr<Simulation> simulation_;
+    std::vector<Found> found_;
     std::vector<RayHit> hits_;
     std::vector<std::size_t> lineEnds_;
     std::vector<std::span<const RayHit>> lineHits_;

@@ -170,18 +170,20 @@ std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Li
     hits_.clear();
     lineEnds_.clear();
     for (const Line& line : lines) {
-        const auto first = static_cast<std::ptrdiff_t>(hits_.size());
+        found_.clear();
         const auto visit = [&](const Hit& hit) {
-            const auto same = [&](const RayHit& known) { return known.collider == &hit.collider->owner; };
-            if (const auto known = std::find_if(hits_.begin() + first, hits_.end(), same); known != hits_.end()) {
+            const auto same = [&](const Found& known) { return known.collider == hit.collider; };
+            if (const auto known = std::ranges::find_if(found_, same); known != found_.end()) {
                 if (known->fraction <= hit.fraction) return 1.F;
-                hits_.erase(known);
+                found_.erase(known);
             }
-            const auto farther = [&](const RayHit& known) { return known.fraction > hit.fraction; };
-            hits_.insert(std::find_if(hits_.begin() + first, hits_.end(), farther), reported(hit, line.from, line.to));
+            const auto farther = [&](const Found& known) { return known.fraction > hit.fraction; };
+            found_.insert(std::ranges::find_if(found_, farther), {hit.collider, hit.fraction, hit.normal});
             return 1.F;
         };
         forHits(*simulation_, line.from, line.to, mask, visit, shared ? &leaves_ : nullptr);
+        for (const Found& hit : found_)
+            hits_.push_back(reported({hit.collider, hit.fraction, hit.normal}, line.from, line.to));
         lineEnds_.push_back(hits_.size());
     }
 

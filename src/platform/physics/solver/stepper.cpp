@@ -1,5 +1,7 @@
 #include "platform/physics/solver/stepper.h"
 
+#include <box2d/b2_distance.h>
+
 #include "platform/core/thread_time.h"
 
 namespace kb {
@@ -23,6 +25,70 @@ struct Sweep {
     friend const b2Sweep& sweepOf(const b2Body& body) { return body.*sweep; }
 };
 template struct Sweep<&b2Body::m_sweep>;
+
+b2Transform startOf(const b2Sweep& sweep) {
+    const b2Rot turn(sweep.a0);
+    return {sweep.c0 - b2Mul(turn, sweep.localCenter), turn};
+}
+
+/// How far any point of the fixture went in the step, at most. Its bounds hold it where the step began and ended.
+float travel(const b2Fixture& fixture, int child) {
+    const b2Sweep& sweep = sweepOf(*fixture.GetBody());
+    const b2AABB& bounds = fixture.GetAABB(child);
+    const float reach = (sweep.c - bounds.GetCenter()).Length() + bounds.GetExtents().Length();
+    return (sweep.c - sweep.c0).Length() + std::abs(sweep.a - sweep.a0) * reach;
+}
+
+/// The gap between a fixture's core and a still edge is at least the way its corners all lie to one side of the line.
+float gapToEdge(const b2DistanceProxy& core, const b2Transform& at, const b2EdgeShape& edge,
+                const b2Transform& edgeAt) {
+    const b2Vec2 from = b2Mul(edgeAt, edge.m_vertex1);
+    b2Vec2 normal = b2Cross(b2Mul(edgeAt, edge.m_vertex2) - from, 1.0F);
+    normal.Normalize();
+    float least = INFINITY, most = -INFINITY;
+    for (int i = 0; i < core.m_count; ++i) {
+        const float side = b2Dot(b2Mul(at, core.m_vertices[i]) - from, normal);
+        least = std::min(least, side);
+        most = std::max(most, side);
+    }
+    return std::max({least, -most, 0.F});
+}
+
+float gapBetween(const b2DistanceProxy& core, const b2Transform& at, const b2DistanceProxy& other,
+                 const b2Transform& otherAt) {
+    b2DistanceInput input;
+    input.proxyA = core;
+    input.proxyB = other;
+    input.transformA = at;
+    input.transformB = otherAt;
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance;
+}
+
+/// Whether Box2D's search for a fast impact of a fixture on one that stands still would find none. It looks for the
+/// time at which their gap, without their rounding, first falls to its target; that cannot happen when the gap at the
+/// start, less how far the mover went, stays above it. A little is kept in hand for the rounding of the search itself.
+bool cannotStrike(const b2Fixture& mover, int moverChild, const b2Fixture& still, int stillChild) {
+    const b2Shape& moving = *mover.GetShape();
+    const b2Shape& standing = *still.GetShape();
+    const float totalRadius = moving.m_radius + standing.m_radius;
+    const float target = std::max(b2_linearSlop, totalRadius - 3 * b2_linearSlop) + 0.35F * b2_linearSlop;
+    const float went = travel(mover, moverChild);
+    if (went > totalRadius) return false;  // Not worth the look.
+
+    b2DistanceProxy core;
+    core.Set(&moving, moverChild);
+    const b2Transform at = startOf(sweepOf(*mover.GetBody())), stillAt = still.GetBody()->GetTransform();
+    if (standing.GetType() == b2Shape::e_edge)
+        return gapToEdge(core, at, static_cast<const b2EdgeShape&>(standing), stillAt) - went > target;
+    b2DistanceProxy other;
+    other.Set(&standing, stillChild);
+    return gapBetween(core, at, other, stillAt) - went > target;
+}
 
 }  // namespace
 
@@ -53,15 +119,23 @@ void Stepper::Start::restore() const {
 // once. Each step switches every contact on again, and so does this, so nothing else ever sees them off. Setting them
 // aside costs about as much as one of Box2D's looks, so it is done only where bodies lie on one another: a crowd that
 // stands side by side has fewer contacts than bodies, and few impacts.
+// A contact of a body with the ground is set aside too when the search is sure to find nothing there: the feet of a
+// crowd that stands make most of the searches, and those cost more than the rest of its contacts together.
 void Stepper::setAsideSlowPairs(b2World& world) {
-    const auto slow = [](const b2Fixture* fixture) {
-        const b2Body& body = *fixture->GetBody();
-        return body.GetType() == b2_dynamicBody && !body.IsBullet();
+    const auto slow = [](const b2Body& body) { return body.GetType() == b2_dynamicBody && !body.IsBullet(); };
+    const auto unreached = [&](const b2Fixture& mover, int moverChild, const b2Fixture& ground, int groundChild) {
+        return slow(*mover.GetBody()) && ground.GetBody()->GetType() == b2_staticBody && !mover.IsSensor() &&
+               !ground.IsSensor() && cannotStrike(mover, moverChild, ground, groundChild);
     };
     asides_.clear();
-    if (world.GetContactCount() <= world.GetBodyCount()) return;
+    const bool crowded = world.GetContactCount() > world.GetBodyCount();
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (contact->IsEnabled() && slow(contact->GetFixtureA()) && slow(contact->GetFixtureB())) {
+        if (!contact->IsEnabled()) continue;
+        const b2Fixture& a = *contact->GetFixtureA();
+        const b2Fixture& b = *contact->GetFixtureB();
+        const bool aside = crowded && slow(*a.GetBody()) && slow(*b.GetBody());
+        const int childA = contact->GetChildIndexA(), childB = contact->GetChildIndexB();
+        if (aside || unreached(a, childA, b, childB) || unreached(b, childB, a, childA)) {
             contact->SetEnabled(false);
             asides_.push_back(contact);
         }

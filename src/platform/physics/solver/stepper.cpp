@@ -120,26 +120,42 @@ void Stepper::Start::restore() const {
 // aside costs about as much as one of Box2D's looks, so it is done only where bodies lie on one another: a crowd that
 // stands side by side has fewer contacts than bodies, and few impacts.
 // A contact of a body with the ground is set aside too when the search is sure to find nothing there: the feet of a
-// crowd that stands make most of the searches, and those cost more than the rest of its contacts together.
-void Stepper::setAsideSlowPairs(b2World& world) {
+// crowd that stands make most of the searches, and those cost more than the rest of its contacts together. When no
+// search is left, there is nothing to solve. Returns whether one is.
+bool Stepper::setAsideSlowPairs(b2World& world) {
     const auto slow = [](const b2Body& body) { return body.GetType() == b2_dynamicBody && !body.IsBullet(); };
+    // As Box2D picks the contacts that it searches.
+    const auto searched = [](const b2Fixture& a, const b2Fixture& b) {
+        const b2Body& bodyA = *a.GetBody();
+        const b2Body& bodyB = *b.GetBody();
+        const auto active = [](const b2Body& body) { return body.IsAwake() && body.GetType() != b2_staticBody; };
+        const auto striking = [](const b2Body& body) { return body.IsBullet() || body.GetType() != b2_dynamicBody; };
+        return !a.IsSensor() && !b.IsSensor() && (active(bodyA) || active(bodyB)) &&
+               (striking(bodyA) || striking(bodyB));
+    };
     const auto unreached = [&](const b2Fixture& mover, int moverChild, const b2Fixture& ground, int groundChild) {
-        return slow(*mover.GetBody()) && ground.GetBody()->GetType() == b2_staticBody && !mover.IsSensor() &&
-               !ground.IsSensor() && cannotStrike(mover, moverChild, ground, groundChild);
+        return slow(*mover.GetBody()) && ground.GetBody()->GetType() == b2_staticBody &&
+               cannotStrike(mover, moverChild, ground, groundChild);
     };
     asides_.clear();
+    bool searches = false;
     const bool crowded = world.GetContactCount() > world.GetBodyCount();
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsEnabled()) continue;
         const b2Fixture& a = *contact->GetFixtureA();
         const b2Fixture& b = *contact->GetFixtureB();
-        const bool aside = crowded && slow(*a.GetBody()) && slow(*b.GetBody());
+        if (!searched(a, b)) {
+            if (crowded && slow(*a.GetBody()) && slow(*b.GetBody())) asides_.push_back(contact);
+            continue;
+        }
         const int childA = contact->GetChildIndexA(), childB = contact->GetChildIndexB();
-        if (aside || unreached(a, childA, b, childB) || unreached(b, childB, a, childA)) {
-            contact->SetEnabled(false);
+        if (unreached(a, childA, b, childB) || unreached(b, childB, a, childA)) {
             asides_.push_back(contact);
+        } else {
+            searches = true;
         }
     }
+    return searches;
 }
 
 const std::vector<b2Body*>& Stepper::step(b2World& world, float seconds) {
@@ -166,7 +182,8 @@ const std::vector<b2Body*>& Stepper::step(b2World& world, float seconds) {
     }
 
     timed([&] {
-        setAsideSlowPairs(world);
+        if (!setAsideSlowPairs(world)) return;
+        for (b2Contact* contact : asides_) contact->SetEnabled(false);
         solveFastImpacts(world, {seconds, 1 / seconds, 1, velocityIterations, positionIterations, false});
         for (b2Contact* contact : asides_) contact->SetEnabled(true);
     });

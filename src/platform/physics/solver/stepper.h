@@ -29,7 +29,7 @@ private:
 
     template <class Work>
     void timed(Work&& work);
-    void setAsideSlowPairs(b2World& world);
+    bool setAsideSlowPairs(b2World& world);
 
     std::vector<b2Body*> diverged_;
     std::vector<b2Contact*> asides_;  ///< Switched off while fast impacts are solved.

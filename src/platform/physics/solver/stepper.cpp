@@ -78,13 +78,12 @@ bool cannotStrike(const b2Fixture& mover, int moverChild, const b2Fixture& still
     const float totalRadius = moving.m_radius + standing.m_radius;
     const float target = std::max(b2_linearSlop, totalRadius - 3 * b2_linearSlop) + 0.35F * b2_linearSlop;
     const float went = travel(mover, moverChild);
-    if (went > totalRadius) return false;  // Not worth the look.
-
     b2DistanceProxy core;
     core.Set(&moving, moverChild);
     const b2Transform at = startOf(sweepOf(*mover.GetBody())), stillAt = still.GetBody()->GetTransform();
     if (standing.GetType() == b2Shape::e_edge)
         return gapToEdge(core, at, static_cast<const b2EdgeShape&>(standing), stillAt) - went > target;
+    if (went > totalRadius) return false;  // Then Box2D's own search costs little more than measuring the gap.
     b2DistanceProxy other;
     other.Set(&standing, stillChild);
     return gapBetween(core, at, other, stillAt) - went > target;

@@ -26,11 +26,6 @@ struct Sweep {
 };
 template struct Sweep<&b2Body::m_sweep>;
 
-b2Transform startOf(const b2Sweep& sweep) {
-    const b2Rot turn(sweep.a0);
-    return {sweep.c0 - b2Mul(turn, sweep.localCenter), turn};
-}
-
 /// How far any point of the fixture went in the step, at most. Its bounds hold it where the step began and ended.
 float travel(const b2Fixture& fixture, int child) {
     const b2Sweep& sweep = sweepOf(*fixture.GetBody());
@@ -70,8 +65,9 @@ float gapBetween(const b2DistanceProxy& core, const b2Transform& at, const b2Dis
 }
 
 /// Whether Box2D's search for a fast impact of a fixture on one that stands still would find none. It looks for the
-/// time at which their gap, without their rounding, first falls to its target; that cannot happen when the gap at the
-/// start, less how far the mover went, stays above it. A little is kept in hand for the rounding of the search itself.
+/// time at which their gap, without their rounding, first falls to its target; that cannot happen when the gap where
+/// the step ended, less how far the mover went, stays above it. A little is kept in hand for the rounding of the
+/// search.
 bool cannotStrike(const b2Fixture& mover, int moverChild, const b2Fixture& still, int stillChild) {
     const b2Shape& moving = *mover.GetShape();
     const b2Shape& standing = *still.GetShape();
@@ -80,7 +76,7 @@ bool cannotStrike(const b2Fixture& mover, int moverChild, const b2Fixture& still
     const float went = travel(mover, moverChild);
     b2DistanceProxy core;
     core.Set(&moving, moverChild);
-    const b2Transform at = startOf(sweepOf(*mover.GetBody())), stillAt = still.GetBody()->GetTransform();
+    const b2Transform &at = mover.GetBody()->GetTransform(), &stillAt = still.GetBody()->GetTransform();
     if (standing.GetType() == b2Shape::e_edge)
         return gapToEdge(core, at, static_cast<const b2EdgeShape&>(standing), stillAt) - went > target;
     if (went > totalRadius) return false;  // Then Box2D's own search costs little more than measuring the gap.

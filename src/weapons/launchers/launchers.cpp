@@ -1,7 +1,9 @@
 #include "weapons/launchers/launchers.h"
 
+#include "bodies/shared/self_collision.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/type.h"
 #include "weapons/explosives/bombs.h"
 
@@ -10,13 +12,14 @@ namespace kb {
 void bazokamanger::describe(Type<bazokamanger>& type) {
     using T = bazokamanger;
     type.field("bulit", &T::bulit).field("point", &T::point).field("dir", &T::dir).field("forc", &T::forc);
-    type.field("fireRate", &T::fireRate).field("_audio", &T::_audio).method("shoot", &T::shoot);
+    type.field("fireRate", &T::fireRate).field("_audio", &T::_audio).field("ign", &T::ign).method("shoot", &T::shoot);
 }
 
 void bazokamanger::shoot() {
     if (!clock().claim(lastshot, fireRate)) return;
     if (_audio) _audio->play();
     const auto rocket = spawn(bulit, point->position(), object().angle());
+    if (ign) ign->ignone(rocket->get<Collider>());
     rocket->get<Body>()->addImpulse((dir->position() - point->position()) * forc);
 }
 

@@ -5,6 +5,7 @@
 namespace kb {
 
 class AudioSource;
+class IGNORCOLEDER;
 class explomanger;
 
 // A launcher throws its projectile with an impulse of its force times the distance to its aim point.
@@ -18,6 +19,7 @@ public:
     float forc = 0;
     float fireRate = 0;  ///< Least seconds between two shots.
     Ref<AudioSource> _audio;
+    Ref<IGNORCOLEDER> ign;  ///< The owner's, if any, to let the rocket pass through it.
 
     static void describe(Type<bazokamanger>& type);
 

@@ -58,6 +58,18 @@ for _, blow in ipairs {
     wait(0.5)
 end
 
+-- A crate brought down hard on an alien's head bursts it to pieces.
+afresh()
+local victim = hud.drag_in("alien", 3, 3.2)
+wait(0.5)
+local crate = hud.drag_in("crate", 3, 10)
+wait(0.2)
+press(crate)
+move_to(victim:child("head").x, 10, 0.2)
+move_to(victim:child("head").x, 0, 0.05)
+release()
+wait(0.5)
+
 -- The popup and the tools.
 afresh()
 local left, right = hud.drag_in("crate", -3, 1), hud.drag_in("crate", 3, 1)

@@ -14,6 +14,10 @@ void Physics::ignore(Collider& a, Collider& b, bool ignored) {
     a.state().ignore(b.state(), ignored);
 }
 
+bool Physics::meets(const Collider& a, const Collider& b) const {
+    return a.state().meets(b.state());
+}
+
 void Physics::ignoreWithin(const Object& root) {
     const Colliders colliders = root.allUnder<Collider>();
     for (std::size_t i = 0; i < colliders.size(); ++i)

@@ -57,6 +57,8 @@ public:
 
     /// The pair neither collides nor triggers, for as long as both exist.
     void ignore(Collider& a, Collider& b, bool ignored = true);
+    /// Whether the pair collides: their layers meet and it is not ignored.
+    bool meets(const Collider& a, const Collider& b) const;
     /// Ignores every pair among the active colliders on and under the object.
     void ignoreWithin(const Object& root);
     /// Ignores every pair of the collider with an active one on or under the object.

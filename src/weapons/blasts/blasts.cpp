@@ -46,6 +46,7 @@ void StampBlast::describe(Type<StampBlast>& type) {
     type.field("StampSize", &T::StampSize).field("StampRandomDirection", &T::StampRandomDirection);
     type.field("Raycast", &T::Raycast).field("blood", &T::blood);
     type.field("DamagePerRay", &T::DamagePerRay).field("DamageFalloff", &T::DamageFalloff);
+    type.field("PressedForcePerRay", &T::PressedForcePerRay).field("PressedWithin", &T::PressedWithin);
 }
 
 void StampBlast::onEnable() {
@@ -59,8 +60,19 @@ void StampBlast::onEnable() {
 void StampBlast::onRay(const FanHit& hit) {
     if (const auto part = hit.get<damgeparts>(); part && blood && hit.ray < bloodyRays) part->hit(hit.point);
     const float share = 1 - hit.fraction * (DamageFalloff ? 2.F : 1.F);
-    push(hit, share);
+    const bool pressed = PressedForcePerRay >= 0 && ForcePerRay != 0 && presses(hit);
+    push(hit, pressed ? share * PressedForcePerRay / ForcePerRay : share);
     if (const auto holder = hit.collider->above<DamageHolder>()) holder->add(share * DamagePerRay);
+}
+
+bool StampBlast::presses(const FanHit& hit) const {
+    const LayerMask others{static_cast<std::uint16_t>(LayerMask::usual().bits & ~Mask.bits)};
+    for (const auto& behind : physics().lineCastAll(hit.point, hit.point + hit.direction * PressedWithin, others)) {
+        if (behind.collider->trigger() || !physics().meets(*hit.collider, *behind.collider)) continue;
+        const auto body = behind.collider->body();
+        return body && body->type() == BodyType::Dynamic;
+    }
+    return false;
 }
 
 void expgreen::describe(Type<expgreen>& type) {

@@ -39,12 +39,18 @@ public:
     bool blood = false;         ///< The first four rays wound ragdolls.
     float DamagePerRay = 1;     ///< Added to a damage holder at the origin.
     bool DamageFalloff = true;  ///< Force and damage fall twice as fast: past half a ray's length they are negative.
+    /// The push, in place of `ForcePerRay`, on what would be driven into a moving body off the mask that lies no
+    /// further than `PressedWithin` beyond it, such as a leg that hangs under a machine. Below 0 it is `ForcePerRay`.
+    float PressedForcePerRay = -1;
+    float PressedWithin = 3;  ///< Units beyond the point that a ray reaches: about a creature's height.
 
     static void describe(Type<StampBlast>& type);
 
 private:
     void onEnable() override;
     void onRay(const FanHit& hit) override;
+    /// Whether the ray would drive what it reached into a moving body off the mask that lies close beyond it.
+    bool presses(const FanHit& hit) const;
 };
 
 /// Blasts once, shortly after its creation, and is gone: it wounds or tears up to three alien parts and breaks terrain,

@@ -26,6 +26,25 @@ for _, name in ipairs { "car", "tank" } do
     end
 end
 
+-- A shot point-blank at a creature astride the barrel's end does not tip the tank, which drives on.
+for _, delay in ipairs { 0.9, 1.5, 2 } do
+    local case = "fired " .. delay .. " s after the bot came"
+    scene("WorldScene")
+    local tank = hud.drag_in("tank", 0, 2.5)
+    wait(1)
+    assert(hud.select(tank:child("wheel_2")) == tank)
+    hud.close_popup()
+    local bot = hud.drag_in("boiler_bot", 4.2, 3.6)
+    wait(delay)
+    assert(bot:child("trunk").y > tank:child("muzzle").y and bot:child("boot").y < tank:child("muzzle").y, case)
+    hud.fire()
+    for _ = 1, 30 do
+        wait(0.1)
+        assert(math.abs(tank.angle) < 25, case .. ": the tank stays on its tracks")
+    end
+    assert(tank.x > 10, case .. ": and drives")
+end
+
 -- Only the panel that meets a wall dents, and the dent stays welded on.
 scene("WorldScene")
 local car = spawn("car", 0, 2)

@@ -63,9 +63,10 @@ public:
         const Fixed stride(step * float{1 << fractionBits});
         const std::uint64_t width = static_cast<std::uint64_t>(size.x), height = rows_.size();
         const Texel* const* rows = rows_.data();
-        Fixed at(start * float{1 << fractionBits});
+        const auto [first, end] = stepsInside(start, step, static_cast<int>(room.size()));
+        Fixed at = Fixed(start * float{1 << fractionBits}) + stride * std::int64_t{first};
         std::size_t count = 0;
-        for (int x = 0; x < std::ssize(room); ++x, at += stride) {
+        for (int x = first; x < end; ++x, at += stride) {
             const std::uint64_t column = at.x >> fractionBits, row = at.y >> fractionBits;
             if (column >= width || row >= height) continue;
             const std::uint8_t cover = rows[row][column].a;
@@ -76,6 +77,24 @@ public:
     }
 
 private:
+    /// The steps that may land on the shape, with a step to spare at either end for rounding; the rest fall outside.
+    std::pair<int, int> stepsInside(Vec2 start, Vec2 step, int steps) const {
+        float first = 0, end = static_cast<float>(steps);
+        for (int axis = 0; axis < 2; ++axis) {
+            const float from = start[axis], by = step[axis];
+            const float extent = axis == 0 ? size.x : static_cast<float>(rows_.size());
+            if (by == 0) {
+                if (from < 0 || from >= extent) return {0, 0};
+                continue;
+            }
+            const float a = -from / by, b = (extent - from) / by;
+            first = std::max(first, std::min(a, b) - 1);
+            end = std::min(end, std::max(a, b) + 2);
+        }
+        if (!(first < end)) return {0, 0};
+        return {static_cast<int>(first), static_cast<int>(end)};
+    }
+
     std::vector<const Texel*> rows_;
 };
 
@@ -111,10 +130,11 @@ void CuttableSprite::paint(const Stamp& stamp) {
     std::vector<Texel> row(area.w);
     std::vector<Mark> found(area.w);
     for (int y = 0; y < area.h; ++y) {
+        const std::span<const Mark> marks = shape.marksAlong(corner + up * static_cast<float>(y), across, found);
+        if (marks.empty()) continue;
         const Texel *now = rowOf(sprite, area, y), *uncut = rowOf(intact, area, y);
         fetchAhead({now, row.size()});
         fetchAhead({uncut, row.size()});
-        const std::span<const Mark> marks = shape.marksAlong(corner + up * static_cast<float>(y), across, found);
         bool changed = false;
         for (const auto [x, cover] : marks) {
             if (uncut[x].a == 0) continue;

@@ -1,15 +1,18 @@
 #include "platform/physics/solver/probes.h"
 
-#include <box2d/b2_distance.h>
-
 namespace kb {
 namespace {
 
-/// Between the shapes' cores: a circle's is its centre.
-b2DistanceOutput measure(const Placed& a, const Placed& b) {
+float roundness(const b2Shape& shape) {
+    return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0;
+}
+
+}  // namespace
+
+b2DistanceOutput coreDistance(const Placed& a, const Placed& b) {
     b2DistanceInput input;
-    input.proxyA.Set(&a.shape, 0);
-    input.proxyB.Set(&b.shape, 0);
+    input.proxyA.Set(&a.shape, a.child);
+    input.proxyB.Set(&b.shape, b.child);
     input.transformA = a.transform;
     input.transformB = b.transform;
     input.useRadii = false;
@@ -19,15 +22,9 @@ b2DistanceOutput measure(const Placed& a, const Placed& b) {
     return output;
 }
 
-float roundness(const b2Shape& shape) {
-    return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0;
-}
-
-}  // namespace
-
 Bounds Placed::bounds() const {
     b2AABB box;
-    shape.ComputeAABB(&box, transform, 0);
+    shape.ComputeAABB(&box, transform, child);
     return {fromBox(box.lowerBound), fromBox(box.upperBound)};
 }
 
@@ -37,7 +34,7 @@ std::optional<Impact> sweep(Placed moving, Vec2 way, const Placed& obstacle) {
     float fraction = 0;
     for (int round = 0; round < 20 && fraction <= 1; ++round) {
         moving.transform.p = start + toBox(way * fraction);
-        const b2DistanceOutput between = measure(moving, obstacle);
+        const b2DistanceOutput between = coreDistance(moving, obstacle);
         const float gap = between.distance - roundness(moving.shape) - roundness(obstacle.shape);
         const Vec2 normal = unit(fromBox(between.pointA - between.pointB));
         if (gap < b2_linearSlop) {
@@ -53,7 +50,7 @@ std::optional<Impact> sweep(Placed moving, Vec2 way, const Placed& obstacle) {
 
 void keepCloser(std::optional<Vec2>& best, const Placed& placed, Vec2 point) {
     const b2CircleShape dot;
-    const Vec2 core = fromBox(measure(placed, {dot, point}).pointA);
+    const Vec2 core = fromBox(coreDistance(placed, {dot, point}).pointA);
     const Vec2 nearest = core + unit(point - core) * roundness(placed.shape);
     if (!best || distance(nearest, point) < distance(*best, point)) best = nearest;
 }

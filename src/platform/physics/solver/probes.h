@@ -1,23 +1,27 @@
 #pragma once
 
+#include <box2d/b2_distance.h>
+
 #include "platform/physics/solver/simulation.h"
 
 // What queries and triggers share: finding fixtures, and measuring between convex shapes.
 namespace kb {
 
-/// A convex shape somewhere in the world.
+/// A convex shape somewhere in the world: of a chain, one of its edges.
 struct Placed {
     const b2Shape& shape;
     b2Transform transform;
+    int child = 0;
 
-    Placed(const b2Shape& convex, const b2Transform& where) : shape(convex), transform(where) {}
+    Placed(const b2Shape& convex, const b2Transform& where, int edge = 0)
+        : shape(convex), transform(where), child(edge) {}
     Placed(const b2Shape& convex, Vec2 position) : shape(convex), transform(toBox(position), b2Rot(0)) {}
     explicit Placed(const b2Fixture& fixture) : Placed(*fixture.GetShape(), fixture.GetBody()->GetTransform()) {}
 
     Bounds bounds() const;
     Vec2 middle() const { return fromBox(b2Mul(transform, middleOf(shape))); }
     bool overlaps(const Placed& other) const {
-        return b2TestOverlap(&shape, 0, &other.shape, 0, transform, other.transform);
+        return b2TestOverlap(&shape, child, &other.shape, other.child, transform, other.transform);
     }
 };
 
@@ -27,6 +31,9 @@ struct Impact {
     Vec2 point, normal;
 };
 std::optional<Impact> sweep(Placed moving, Vec2 way, const Placed& obstacle);
+
+/// Between the shapes' cores: a circle's is its centre.
+b2DistanceOutput coreDistance(const Placed& a, const Placed& b);
 
 /// Replaces `best` by the shape's point nearest to `point`, if that is nearer.
 void keepCloser(std::optional<Vec2>& best, const Placed& placed, Vec2 point);

@@ -1,8 +1,7 @@
 #include "platform/physics/solver/stepper.h"
 
-#include <box2d/b2_distance.h>
-
 #include "platform/core/thread_time.h"
+#include "platform/physics/solver/probes.h"
 
 namespace kb {
 namespace {
@@ -49,21 +48,6 @@ float gapToEdge(const b2DistanceProxy& core, const b2Transform& at, const b2Edge
     return std::max({least, -most, 0.F});
 }
 
-float gapBetween(const b2DistanceProxy& core, const b2Transform& at, const b2DistanceProxy& other,
-                 const b2Transform& otherAt) {
-    b2DistanceInput input;
-    input.proxyA = core;
-    input.proxyB = other;
-    input.transformA = at;
-    input.transformB = otherAt;
-    input.useRadii = false;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput output;
-    b2Distance(&output, &cache, &input);
-    return output.distance;
-}
-
 /// Whether Box2D's search for a fast impact of a fixture on one that stands still would find none. It looks for the
 /// time at which their gap, without their rounding, first falls to its target; that cannot happen when the gap where
 /// the step ended, less how far the mover went, stays above it. A little is kept in hand for the rounding of the
@@ -80,9 +64,7 @@ bool cannotStrike(const b2Fixture& mover, int moverChild, const b2Fixture& still
     if (standing.GetType() == b2Shape::e_edge)
         return gapToEdge(core, at, static_cast<const b2EdgeShape&>(standing), stillAt) - went > target;
     if (went > totalRadius) return false;  // Then Box2D's own search costs little more than measuring the gap.
-    b2DistanceProxy other;
-    other.Set(&standing, stillChild);
-    return gapBetween(core, at, other, stillAt) - went > target;
+    return coreDistance({moving, at, moverChild}, {standing, stillAt, stillChild}).distance - went > target;
 }
 
 }  // namespace

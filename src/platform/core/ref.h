@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/core/blocks.h"
+
 namespace kb {
 
 class Entity;
@@ -34,6 +36,9 @@ public:
 
     /// While a tree is being copied, this entity's counterpart in the copy; otherwise null.
     Entity* twin() const { return twin_; }
+
+    static void* operator new(std::size_t size) { return takeBlock(size); }
+    static void operator delete(void* entity, std::size_t size) noexcept { returnBlock(entity, size); }
 
 protected:
     Entity();

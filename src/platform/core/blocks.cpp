@@ -1,0 +1,76 @@
+#include "platform/core/blocks.h"
+
+#include <array>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace kb {
+namespace {
+
+constexpr std::size_t grain = alignof(std::max_align_t);
+constexpr std::size_t largest = 1024;  ///< Larger sizes come from the general heap.
+constexpr std::size_t chunkSize = 16 * 1024;
+
+class Pools {
+public:
+    void* take(std::size_t size) {
+        Pool& pool = pools_[(size - 1) / grain];
+        if (pool.free) return std::exchange(pool.free, pool.free->next);
+        const std::size_t rounded = (size + grain - 1) / grain * grain;
+        if (pool.left < rounded) {
+            chunks_.push_back(std::make_unique<std::byte[]>(chunkSize));
+            pool.next = chunks_.back().get();
+            pool.left = chunkSize;
+        }
+        pool.left -= rounded;
+        return std::exchange(pool.next, pool.next + rounded);
+    }
+
+    void give(void* block, std::size_t size) noexcept {
+        Pool& pool = pools_[(size - 1) / grain];
+        pool.free = new (block) Free{pool.free};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    struct Pool {
+        Free* free = nullptr;
+        std::byte* next = nullptr;
+        std::size_t left = 0;
+    };
+
+    std::array<Pool, largest / grain> pools_;
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+};
+
+/// Never destroyed: what is made at exit may still give its block back.
+Pools& pools() {
+    static Pools& all = *new Pools;
+    return all;
+}
+
+}  // namespace
+
+// The address sanitizer sees a pool's block as one that is still in use, so it gets its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool pooled = false;
+#else
+constexpr bool pooled = true;
+#endif
+
+void* takeBlock(std::size_t size) {
+    if (!pooled || size == 0 || size > largest) return ::operator new(size);
+    return pools().take(size);
+}
+
+void returnBlock(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (!pooled || size == 0 || size > largest) return ::operator delete(block, size);
+    pools().give(block, size);
+}
+
+}  // namespace kb

@@ -1,7 +1,6 @@
 #include "platform/core/blocks.h"
 
 #include <array>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@ namespace {
 constexpr std::size_t grain = alignof(std::max_align_t);
 constexpr std::size_t largest = 1024;  ///< Larger sizes come from the general heap.
 constexpr std::size_t chunkSize = 16 * 1024;
+constexpr std::align_val_t lineAlignment{64};
 
 class Pools {
 public:
@@ -20,8 +20,8 @@ public:
         if (pool.free) return std::exchange(pool.free, pool.free->next);
         const std::size_t rounded = (size + grain - 1) / grain * grain;
         if (pool.left < rounded) {
-            chunks_.push_back(std::make_unique<std::byte[]>(chunkSize));
-            pool.next = chunks_.back().get();
+            // On a line of its own, so that blocks of a size that fills whole lines stay on lines of their own.
+            pool.next = chunks_.emplace_back(static_cast<std::byte*>(::operator new(chunkSize, lineAlignment)));
             pool.left = chunkSize;
         }
         pool.left -= rounded;
@@ -44,7 +44,7 @@ private:
     };
 
     std::array<Pool, largest / grain> pools_;
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::vector<std::byte*> chunks_;  ///< Never given back.
 };
 
 /// Never destroyed: what is made at exit may still give its block back.

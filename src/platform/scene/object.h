@@ -36,8 +36,6 @@ private:
 /// A named place in the scene's tree that carries components. The scene owns it.
 class Object final : public Entity {
 public:
-    std::string name, tag;
-
     ~Object() override;
 
     Layer layer() const { return layer_; }
@@ -209,16 +207,20 @@ private:
     bool simulated_ = false, activeSelf_ = true, active_ = false, doomed_ = false;
     Layer layer_ = Layer::Default;
     mutable Pose world_, local_;
-    Object* parent_;  ///< Null only for the hidden roots of the scene and of the templates.
+    Object* parent_;        ///< Null only for the hidden roots of the scene and of the templates.
+    Vec3 lastPosition_{0};  ///< Before the physics step `movedInStep_`.
+    Quat lastRotation_{1, 0, 0, 0};
+    std::uint64_t movedInStep_ = 0;
+    Scene& scene_;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     /// Their classes, in the same order: a hook is asked of these, so that only the components that take it are
     /// visited.
     std::vector<const TypeInfo*> types_;
-    Vec3 lastPosition_{0};  ///< Before the physics step `movedInStep_`.
-    Quat lastRotation_{1, 0, 0, 0};
-    std::uint64_t movedInStep_ = 0;
-    Scene& scene_;
+
+public:
+    // Last, so that what a physics step reads and writes of an object shares as few cache lines as it can.
+    std::string name, tag;
 };
 
 /// What `spawn` copies: a tree from `assets/templates`, or a live object with its current values. May be none.

@@ -55,7 +55,7 @@ Pools& pools() {
 
 }  // namespace
 
-// The address sanitizer sees a pool's block as one that is still in use, so it gets its own.
+// Under the address sanitizer every block comes from the heap, so that a use after its end is still caught.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool pooled = false;
 #else

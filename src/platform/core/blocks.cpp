@@ -1,5 +1,7 @@
 #include "platform/core/blocks.h"
 
+#include "platform/core/cache.h"
+
 #include <array>
 #include <new>
 #include <utility>
@@ -11,7 +13,7 @@ namespace {
 constexpr std::size_t grain = alignof(std::max_align_t);
 constexpr std::size_t largest = 1024;  ///< Larger sizes come from the general heap.
 constexpr std::size_t chunkSize = 16 * 1024;
-constexpr std::align_val_t lineAlignment{64};
+constexpr std::align_val_t lineAlignment{cacheLine};
 
 class Pools {
 public:

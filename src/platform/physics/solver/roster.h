@@ -4,15 +4,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/cache.h"
+
 namespace kb {
-
-inline constexpr std::size_t cacheLine = 64;
-
-/// Asks the processor to fetch so many bytes from there on.
-inline void fetch(const void* start, std::size_t size) {
-    if (!start) return;
-    for (std::size_t at = 0; at < size; at += cacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
-}
 
 /// A set with constant-time entry and exit. Each member keeps its own place in `slot`, -1 while it is outside. The
 /// order depends only on the order of the calls.

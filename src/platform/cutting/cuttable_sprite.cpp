@@ -1,5 +1,7 @@
 #include "platform/cutting/cuttable_sprite.h"
 
+#include <bit>
+
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics/physics.h"
@@ -42,13 +44,46 @@ struct Mark {
     std::uint8_t cover;
 };
 
-/// A stamp's shape, laid out for reading many single texels.
+/// A stamp's shape, laid out for reading many single texels: its alpha alone, and which blocks of it hold any, so that
+/// the steps that land in its empty spaces read no further.
 class Stencil {
 public:
     explicit Stencil(const Texture& shape) : size(shape.width(), shape.height()) {
         const Region& window = shape.window();
-        rows_.reserve(window.h);
-        for (int y = 0; y < window.h; ++y) rows_.push_back(shape.bitmap()->row(window.y + y) + window.x);
+        width_ = window.w;
+        height_ = window.h;
+        blocksWide_ = (width_ + blockSide - 1) / blockSide;
+        cover_.resize(static_cast<std::size_t>(width_) * height_);
+        filledBlocks_.assign(static_cast<std::size_t>(blocksWide_) * ((height_ + blockSide - 1) / blockSide), 0);
+        for (int y = 0; y < height_; ++y) {
+            const Texel* row = shape.bitmap()->row(window.y + y) + window.x;
+            for (int x = 0; x < width_; ++x) {
+                const std::uint8_t cover = row[x].a;
+                cover_[static_cast<std::size_t>(y) * width_ + x] = cover;
+                filledBlocks_[(y / blockSide) * blocksWide_ + x / blockSide] |= cover != 0;
+            }
+        }
+    }
+
+    /// The stencil of a shape, made once for each revision of its texels. Stamps come in a few shapes, which are
+    /// stamped again and again.
+    static const Stencil& of(const Texture& shape) {
+        struct Known {
+            std::weak_ptr<Bitmap> bitmap;
+            Region window;
+            std::uint64_t revision;
+            std::unique_ptr<Stencil> stencil;
+        };
+        constexpr std::size_t kept = 8;
+        static std::vector<Known> known;
+        const std::shared_ptr<Bitmap>& bitmap = shape.bitmap();
+        const Region window = shape.window();
+        const auto same = [&](const Known& k) {
+            return k.bitmap.lock() == bitmap && k.window == window && k.revision == bitmap->revision();
+        };
+        if (const auto found = std::ranges::find_if(known, same); found != known.end()) return *found->stencil;
+        if (known.size() == kept) known.erase(known.begin());
+        return *known.emplace_back(bitmap, window, bitmap->revision(), std::make_unique<Stencil>(shape)).stencil;
     }
 
     const Vec2 size;
@@ -58,31 +93,61 @@ public:
     std::span<const Mark> marksAlong(Vec2 start, Vec2 step, std::span<Mark> room) const {
         constexpr float farthest = 1e11F;  // Texels; keeps the fixed-point sums below from overflowing.
         if (!(length(start) + length(step) * static_cast<float>(room.size()) < farthest)) return {};
-        constexpr int fractionBits = 24;
-        using Fixed = glm::vec<2, std::int64_t>;
         const Fixed stride(step * float{1 << fractionBits});
-        const std::uint64_t width = static_cast<std::uint64_t>(size.x), height = rows_.size();
-        const Texel* const* rows = rows_.data();
-        const auto [first, end] = stepsInside(start, step, static_cast<int>(room.size()));
-        Fixed at = Fixed(start * float{1 << fractionBits}) + stride * std::int64_t{first};
+        auto [first, end] = stepsInside(start, step, static_cast<int>(room.size()));
+        const Fixed from = Fixed(start * float{1 << fractionBits});
+        // The steps inside are one run, as the path is straight; it is trimmed to it, so the walk need not look.
+        const auto inside = [&](int x) {
+            const Fixed at = from + stride * std::int64_t{x};
+            return at.x >= 0 && at.y >= 0 && (at.x >> fractionBits) < width_ && (at.y >> fractionBits) < height_;
+        };
+        while (first < end && !inside(first)) ++first;
+        while (end > first && !inside(end - 1)) --end;
+
+        const std::int64_t width = width_, blocksWide = blocksWide_;
+        const std::uint8_t *covers = cover_.data(), *filled = filledBlocks_.data();
+        Fixed at = from + stride * std::int64_t{first};
         std::size_t count = 0;
-        for (int x = first; x < end; ++x, at += stride) {
-            const std::uint64_t column = at.x >> fractionBits, row = at.y >> fractionBits;
-            if (column >= width || row >= height) continue;
-            const std::uint8_t cover = rows[row][column].a;
-            room[count] = {x, cover};
-            count += cover != 0;
+        for (int x = first; x < end;) {
+            const std::int64_t column = at.x >> fractionBits, row = at.y >> fractionBits;
+            const std::int64_t blockX = column >> blockShift, blockY = row >> blockShift;
+            if (filled[blockY * blocksWide + blockX]) {
+                const std::uint8_t cover = covers[row * width + column];
+                room[count] = {x, cover};
+                count += cover != 0;
+                ++x;
+                at += stride;
+            } else {
+                // Nothing is covered until the steps leave this block.
+                const std::int64_t steps = std::min(
+                    {stepsToLeave(at.x, stride.x, blockX), stepsToLeave(at.y, stride.y, blockY), std::int64_t{end - x}});
+                x += static_cast<int>(steps);
+                at += stride * steps;
+            }
         }
         return room.first(count);
     }
 
 private:
+    static constexpr int blockShift = 3;
+    static constexpr int blockSide = 1 << blockShift;  // Texels.
+    static constexpr int fractionBits = 24;
+    using Fixed = glm::vec<2, std::int64_t>;
+
+    /// How many steps along one axis take a point from inside a block to beyond it.
+    static std::int64_t stepsToLeave(std::int64_t at, std::int64_t by, std::int64_t block) {
+        constexpr std::int64_t side = std::int64_t{blockSide} << fractionBits;
+        if (by > 0) return ((block + 1) * side - at + by - 1) / by;
+        if (by < 0) return (at - block * side) / -by + 1;
+        return std::numeric_limits<std::int64_t>::max();
+    }
+
     /// The steps that may land on the shape, with a step to spare at either end for rounding; the rest fall outside.
     std::pair<int, int> stepsInside(Vec2 start, Vec2 step, int steps) const {
         float first = 0, end = static_cast<float>(steps);
         for (int axis = 0; axis < 2; ++axis) {
             const float from = start[axis], by = step[axis];
-            const float extent = axis == 0 ? size.x : static_cast<float>(rows_.size());
+            const float extent = axis == 0 ? size.x : static_cast<float>(height_);
             if (by == 0) {
                 if (from < 0 || from >= extent) return {0, 0};
                 continue;
@@ -95,7 +160,42 @@ private:
         return {static_cast<int>(first), static_cast<int>(end)};
     }
 
-    std::vector<const Texel*> rows_;
+    int width_ = 0, height_ = 0, blocksWide_ = 0;
+    std::vector<std::uint8_t> cover_;        ///< Row by row.
+    std::vector<std::uint8_t> filledBlocks_;  ///< Whether a block of `blockSide` texels square has any cover.
+};
+
+/// What a stamp makes of texels, remembered: most that it lands on again are already as it leaves them, and are alike.
+template <class Paint>
+class PaintedTexels {
+public:
+    /// `paint(now, uncut, cover)` paints one texel.
+    PaintedTexels(PaintMode mode, Paint paint) : mode_(mode), paint_(paint) {}
+
+    Texel painted(Texel now, Texel uncut, std::uint8_t cover) {
+        // Only what the paint reads of the uncut texel is part of the key.
+        if (mode_ == PaintMode::Cut) uncut = {0, 0, 0, uncut.a};
+        if (mode_ == PaintMode::Stain) uncut = {};
+        const std::uint32_t was = std::bit_cast<std::uint32_t>(now), under = std::bit_cast<std::uint32_t>(uncut);
+        Known& slot = known_[((was * 0x9E3779B1U) ^ (under * 0x85EBCA6BU) ^ (cover * 0xC2B2AE35U)) >> (32 - slotBits)];
+        if (!slot.used || slot.was != was || slot.under != under || slot.cover != cover) {
+            slot = {was, under, paint_(now, uncut, static_cast<float>(cover) / 255.F), cover, true};
+        }
+        return slot.result;
+    }
+
+private:
+    static constexpr int slotBits = 6;
+    struct Known {
+        std::uint32_t was = 0, under = 0;
+        Texel result;
+        std::uint8_t cover = 0;
+        bool used = false;
+    };
+
+    PaintMode mode_;
+    Paint paint_;
+    std::array<Known, std::size_t{1} << slotBits> known_{};
 };
 
 std::uint8_t stepToward(std::uint8_t from, std::uint8_t to, int step) {
@@ -117,7 +217,7 @@ void CuttableSprite::paint(const Stamp& stamp) {
     if (area.empty() || !sprite.texture->contains(whole)) return;
 
     const Vec2 origin = sprite.texelAt(Vec2(0)) - Vec2(whole.x, whole.y);
-    const Stencil shape(*stamp.shape);
+    const Stencil& shape = Stencil::of(*stamp.shape);
     const auto inShape = [&](int x, int y) {
         const Vec2 world = object().toWorld((Vec2(area.x + x, area.y + y) + 0.5F - origin) / sprite.ppu);
         return (rotated(world - stamp.matrix.position, -stamp.matrix.angle) / stamp.matrix.size + 0.5F) * shape.size;
@@ -129,6 +229,7 @@ void CuttableSprite::paint(const Stamp& stamp) {
     if (!intact.texture->contains(placeOf(intact, area))) return;
     std::vector<Texel> row(area.w);
     std::vector<Mark> found(area.w);
+    PaintedTexels known(stamp.mode, [&](Texel now, Texel uncut, float cover) { return painted(now, uncut, stamp, cover); });
     for (int y = 0; y < area.h; ++y) {
         const std::span<const Mark> marks = shape.marksAlong(corner + up * static_cast<float>(y), across, found);
         if (marks.empty()) continue;
@@ -138,7 +239,7 @@ void CuttableSprite::paint(const Stamp& stamp) {
         bool changed = false;
         for (const auto [x, cover] : marks) {
             if (uncut[x].a == 0) continue;
-            const Texel texel = painted(now[x], uncut[x], stamp, cover / 255.F);
+            const Texel texel = known.painted(now[x], uncut[x], cover);
             if (texel == now[x]) continue;
             if (!std::exchange(changed, true)) std::copy_n(now, area.w, row.begin());
             row[x] = texel;

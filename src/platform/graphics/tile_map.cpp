@@ -111,6 +111,11 @@ int TileMap::tileCount() const {
     return static_cast<int>(count);
 }
 
+const TileMap::Chunk* TileMap::chunkAt(Int2 chunk) const {
+    const auto found = cells().find({chunk.x, chunk.y});
+    return found == chunks_->end() ? nullptr : &found->second;
+}
+
 std::vector<Int2> TileMap::chunks() const {
     std::vector<Int2> places;
     for (const auto& [place, chunk] : cells()) places.emplace_back(place.first, place.second);

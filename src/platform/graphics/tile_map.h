@@ -62,6 +62,8 @@ public:
     // For its collider.
     /// The chunks that have held a tile, in a stable order. Chunk (i, j) starts at cell (i, j) times `chunkSize`.
     std::vector<Int2> chunks() const;
+    /// The tiles of chunk (i, j), row by row from the lowest, or null if it has never held one.
+    const std::array<std::uint16_t, chunkSize * chunkSize>* chunkAt(Int2 chunk) const;
     /// Called after each change of a cell.
     std::function<void(Int2 cell)> onChange;
 

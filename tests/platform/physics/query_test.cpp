@@ -96,5 +96,43 @@ TEST_F(Query, SeesChangesMadeInTheSameFrame) {
     EXPECT_TRUE(near(physics().rayCast({-0.25F, -0.25F}, {1, 0})->point, {0, -0.25F}));
 }
 
+/// Every face between a filled and an empty cell stops a ray from the open side, and no face between two empty cells
+/// does: across the seams of chunks, on both sides of the origin, and after part of the map is dug out.
+TEST(TileEdges, LieOnEveryOpenFaceAndNowhereElse) {
+    Lab lab;
+    const auto map = lab.build("{TileMapCollider: {}, TileMap: {kinds: [{symbol: x}]}}")->get<TileMap>();
+    constexpr int reach = 20;  // Cells, more than a chunk each way.
+    Random random(5);
+    for (int y = -reach; y < reach; ++y)
+        for (int x = -reach; x < reach; ++x)
+            if (random.whole(0, 2) == 0) map->setTile({x, y}, 1);
+
+    const auto check = [&] {
+        const float size = map->cellSize;
+        for (int y = -reach - 1; y <= reach; ++y) {
+            for (int x = -reach - 1; x <= reach; ++x) {
+                for (const Int2& out : {Int2(0, 1), Int2(1, 0), Int2(-1, 0), Int2(0, -1)}) {
+                    const Int2 cell(x, y);
+                    if (map->tile(cell + out) != 0) continue;
+                    const Vec2 face = map->cornerOf(cell) + (Vec2(0.5F) + Vec2(out) * 0.5F) * size;
+                    const Vec2 across = Vec2(out) * (0.2F * size);
+                    const auto hit = lab.physics().lineCast(face + across, face - across);
+                    if (map->tile(cell) == 0) {
+                        ASSERT_FALSE(hit) << x << ", " << y;
+                    } else {
+                        ASSERT_TRUE(hit) << x << ", " << y;
+                        ASSERT_TRUE(near(hit->point, face, 1e-3F)) << x << ", " << y;
+                        ASSERT_TRUE(near(hit->normal, Vec2(out), 1e-3F)) << x << ", " << y;
+                    }
+                }
+            }
+        }
+    };
+    check();
+    for (int y = -6; y < 7; ++y)
+        for (int x = -9; x < 3; ++x) map->setTile({x, y}, 0);
+    check();
+}
+
 }  // namespace
 }  // namespace kb

@@ -1,6 +1,7 @@
 #include "platform/physics/solver/tile_map_state.h"
 
 #include <array>
+#include <bit>
 
 #include "platform/graphics/tile_map.h"
 #include "platform/physics/solver/probes.h"
@@ -17,18 +18,37 @@ int chunkOf(int cell) {
     return (cell >= 0 ? cell : cell - side + 1) / side;
 }
 
-/// Which cells of a chunk, and of the ring round it, are filled.
+/// Which cells of a chunk, and of the ring round it, are filled: a row to a word, bit x + 1 for column x.
 class Cells {
 public:
-    Cells(const TileMap& map, Int2 first) {
-        for (int y = -1; y <= side; ++y)
-            for (int x = -1; x <= side; ++x) filled_[y + 1][x + 1] = map.tile(first + Int2(x, y)) != 0;
+    /// `chunk` counts in chunks.
+    Cells(const TileMap& map, Int2 chunk) {
+        for (int j = -1; j <= 1; ++j) {
+            for (int i = -1; i <= 1; ++i) {
+                const auto* tiles = map.chunkAt(chunk + Int2(i, j));
+                if (!tiles) continue;
+                // The part of chunk (i, j) that lies in the ring, or in the middle, in cells of the middle chunk.
+                const int fromX = i < 0 ? -1 : i * side, toX = i < 0 ? 0 : i == 0 ? side : side + 1;
+                const int fromY = j < 0 ? -1 : j * side, toY = j < 0 ? 0 : j == 0 ? side : side + 1;
+                for (int y = fromY; y < toY; ++y) {
+                    for (int x = fromX; x < toX; ++x) {
+                        const bool filled = (*tiles)[(y - j * side) * side + (x - i * side)] != 0;
+                        rows_[y + 1] |= std::uint32_t{filled} << (x + 1);
+                    }
+                }
+            }
+        }
     }
 
-    bool filled(Int2 cell) const { return filled_[cell.y + 1][cell.x + 1]; }
+    bool filled(Int2 cell) const { return (rows_[cell.y + 1] >> (cell.x + 1) & 1) != 0; }
     /// Whether the cell is the chunk's own and has an open face on that side.
     bool exposed(Int2 cell, Int2 out) const {
         return cell.x >= 0 && cell.x < side && cell.y >= 0 && cell.y < side && filled(cell) && !filled(cell + out);
+    }
+    /// The cells of a row of the chunk that are `exposed` on that side, bit x for column x.
+    std::uint32_t exposedIn(int y, Int2 out) const {
+        if (y < 0 || y >= side) return 0;
+        return (rows_[y + 1] >> 1) & ~(rows_[y + 1 + out.y] >> (1 + out.x)) & wholeRow;
     }
     /// Which way the surface goes on past the end of a cell's face.
     Vec2 onward(Int2 cell, Int2 along, Int2 out) const {
@@ -36,7 +56,8 @@ public:
     }
 
 private:
-    bool filled_[side + 2][side + 2];
+    static constexpr std::uint32_t wholeRow = (1U << side) - 1;
+    std::array<std::uint32_t, side + 2> rows_{};
 };
 
 /// The edge along the run of open faces that starts at a cell, anticlockwise round the solid.
@@ -127,20 +148,24 @@ void TileMapState::rebuild(Chunk chunk, const b2FixtureDef& model) {
     extent_ = {glm::min(extent_.min, corner), glm::max(extent_.max, corner + cellSize_ * side)};
     simulation->wake({corner, corner + cellSize_ * side}, model.filter.maskBits);
 
-    const Cells cells(*map_, first);
+    const Cells cells(*map_, Int2(chunk.first, chunk.second));
     b2Body& district = districtOf(chunk);
     const b2Vec2 offset = toBox(corner) - district.GetPosition();
     for (Int2 out : facings) {
         const Int2 along(-out.y, out.x);
-        for (int i = 0; i < side * side; ++i) {
-            const Int2 cell(i % side, i / side);
-            if (!cells.exposed(cell, out) || cells.exposed(cell - along, out)) continue;
-            b2EdgeShape edge = edgeFrom(cells, cell, along, out, cellSize_);
-            for (b2Vec2* vertex : {&edge.m_vertex0, &edge.m_vertex1, &edge.m_vertex2, &edge.m_vertex3})
-                *vertex += offset;
-            b2FixtureDef fixture = model;
-            fixture.shape = &edge;
-            edges_[chunk].push_back(district.CreateFixture(&fixture));
+        for (int y = 0; y < side; ++y) {
+            // A run of open faces starts where the cell behind it along the surface has none.
+            const std::uint32_t behind = cells.exposedIn(y - along.y, out);
+            const std::uint32_t behindHere = along.x < 0 ? behind >> 1 : along.x > 0 ? behind << 1 : behind;
+            for (std::uint32_t starts = cells.exposedIn(y, out) & ~behindHere; starts != 0; starts &= starts - 1) {
+                const Int2 cell(std::countr_zero(starts), y);
+                b2EdgeShape edge = edgeFrom(cells, cell, along, out, cellSize_);
+                for (b2Vec2* vertex : {&edge.m_vertex0, &edge.m_vertex1, &edge.m_vertex2, &edge.m_vertex3})
+                    *vertex += offset;
+                b2FixtureDef fixture = model;
+                fixture.shape = &edge;
+                edges_[chunk].push_back(district.CreateFixture(&fixture));
+            }
         }
     }
 }

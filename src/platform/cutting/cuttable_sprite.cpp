@@ -1,6 +1,7 @@
 #include "platform/cutting/cuttable_sprite.h"
 
 #include <bit>
+#include <map>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/renderer.h"
@@ -88,17 +89,19 @@ public:
 
     const Vec2 size;
 
-    /// Takes as many steps as there is room for marks, and gives those that are covered. Gathering them first, in
-    /// fixed point, is faster than painting them as they come.
-    std::span<const Mark> marksAlong(Vec2 start, Vec2 step, std::span<Mark> room) const {
+    /// Takes as many steps as there is room for marks, and gives those that are covered, of the steps from `from` up
+    /// to `to`. Gathering them first, in fixed point, is faster than painting them as they come.
+    std::span<const Mark> marksAlong(Vec2 start, Vec2 step, std::span<Mark> room, int from, int to) const {
         constexpr float farthest = 1e11F;  // Texels; keeps the fixed-point sums below from overflowing.
         if (!(length(start) + length(step) * static_cast<float>(room.size()) < farthest)) return {};
         const Fixed stride(step * float{1 << fractionBits});
         auto [first, end] = stepsInside(start, step, static_cast<int>(room.size()));
-        const Fixed from = Fixed(start * float{1 << fractionBits});
+        first = std::max(first, from);
+        end = std::min(end, to);
+        const Fixed origin = Fixed(start * float{1 << fractionBits});
         // The steps inside are one run, as the path is straight; it is trimmed to it, so the walk need not look.
         const auto inside = [&](int x) {
-            const Fixed at = from + stride * std::int64_t{x};
+            const Fixed at = origin + stride * std::int64_t{x};
             return at.x >= 0 && at.y >= 0 && (at.x >> fractionBits) < width_ && (at.y >> fractionBits) < height_;
         };
         while (first < end && !inside(first)) ++first;
@@ -106,7 +109,7 @@ public:
 
         const std::int64_t width = width_, blocksWide = blocksWide_;
         const std::uint8_t *covers = cover_.data(), *filled = filledBlocks_.data();
-        Fixed at = from + stride * std::int64_t{first};
+        Fixed at = origin + stride * std::int64_t{first};
         std::size_t count = 0;
         for (int x = first; x < end;) {
             const std::int64_t column = at.x >> fractionBits, row = at.y >> fractionBits;
@@ -163,6 +166,49 @@ private:
     int width_ = 0, height_ = 0, blocksWide_ = 0;
     std::vector<std::uint8_t> cover_;        ///< Row by row.
     std::vector<std::uint8_t> filledBlocks_;  ///< Whether a block of `blockSide` texels square has any cover.
+};
+
+/// Where each row of a picture is not clear, from its first such texel to past its last: a stamp can change nothing
+/// outside. Stamps land again and again on the same few pictures, those that characters are drawn with.
+class OpaqueRows {
+public:
+    struct Span {
+        int from = 0, to = 0;
+    };
+
+    /// The rows of the sprite's region, lowest first, counted from its corner.
+    static std::span<const Span> of(const Sprite& sprite) {
+        const Region window = sprite.texture->window(), area = sprite.region();
+        const std::shared_ptr<Bitmap>& bitmap = sprite.texture->bitmap();
+        const Key key{bitmap.get(), window.x + area.x, window.y + area.y, area.w, area.h};
+        static std::map<Key, OpaqueRows> known;
+        if (const auto found = known.find(key); found != known.end()) {
+            if (found->second.bitmap_.lock() == bitmap && found->second.revision_ == bitmap->revision())
+                return found->second.spans_;
+            known.erase(found);
+        }
+        constexpr std::size_t kept = 512;  // Pictures; more than all characters are drawn with.
+        if (known.size() == kept) known.clear();
+        OpaqueRows& rows = known[key];
+        rows.bitmap_ = bitmap;
+        rows.revision_ = bitmap->revision();
+        for (int y = 0; y < area.h; ++y) {
+            const Texel* row = rowOf(sprite, {0, 0, area.w, area.h}, y);
+            Span span;
+            while (span.from < area.w && row[span.from].a == 0) ++span.from;
+            span.to = area.w;
+            while (span.to > span.from && row[span.to - 1].a == 0) --span.to;
+            rows.spans_.push_back(span);
+        }
+        return rows.spans_;
+    }
+
+private:
+    using Key = std::tuple<const Bitmap*, int, int, int, int>;
+
+    std::weak_ptr<Bitmap> bitmap_;
+    std::uint64_t revision_ = 0;
+    std::vector<Span> spans_;
 };
 
 /// What a stamp makes of texels, remembered: most that it lands on again are already as it leaves them, and are alike.
@@ -230,8 +276,11 @@ void CuttableSprite::paint(const Stamp& stamp) {
     std::vector<Texel> row(area.w);
     std::vector<Mark> found(area.w);
     PaintedTexels known(stamp.mode, [&](Texel now, Texel uncut, float cover) { return painted(now, uncut, stamp, cover); });
+    const std::span<const OpaqueRows::Span> opaque = OpaqueRows::of(intact);
     for (int y = 0; y < area.h; ++y) {
-        const std::span<const Mark> marks = shape.marksAlong(corner + up * static_cast<float>(y), across, found);
+        const OpaqueRows::Span span = opaque[area.y + y];
+        const std::span<const Mark> marks =
+            shape.marksAlong(corner + up * static_cast<float>(y), across, found, span.from - area.x, span.to - area.x);
         if (marks.empty()) continue;
         const Texel *now = rowOf(sprite, area, y), *uncut = rowOf(intact, area, y);
         fetchAhead({now, row.size()});

@@ -122,8 +122,8 @@ public:
                 at += stride;
             } else {
                 // Nothing is covered until the steps leave this block.
-                const std::int64_t steps = std::min(
-                    {stepsToLeave(at.x, stride.x, blockX), stepsToLeave(at.y, stride.y, blockY), std::int64_t{end - x}});
+                const std::int64_t steps = std::min({stepsToLeave(at.x, stride.x, blockX),
+                                                     stepsToLeave(at.y, stride.y, blockY), std::int64_t{end - x}});
                 x += static_cast<int>(steps);
                 at += stride * steps;
             }
@@ -164,7 +164,7 @@ private:
     }
 
     int width_ = 0, height_ = 0, blocksWide_ = 0;
-    std::vector<std::uint8_t> cover_;        ///< Row by row.
+    std::vector<std::uint8_t> cover_;         ///< Row by row.
     std::vector<std::uint8_t> filledBlocks_;  ///< Whether a block of `blockSide` texels square has any cover.
 };
 
@@ -275,10 +275,13 @@ void CuttableSprite::paint(const Stamp& stamp) {
     if (!intact.texture->contains(placeOf(intact, area))) return;
     std::vector<Texel> row(area.w);
     std::vector<Mark> found(area.w);
-    PaintedTexels known(stamp.mode, [&](Texel now, Texel uncut, float cover) { return painted(now, uncut, stamp, cover); });
+    PaintedTexels known(stamp.mode,
+                        [&](Texel now, Texel uncut, float cover) { return painted(now, uncut, stamp, cover); });
     const std::span<const OpaqueRows::Span> opaque = OpaqueRows::of(intact);
     for (int y = 0; y < area.h; ++y) {
-        const OpaqueRows::Span span = opaque[area.y + y];
+        // A picture put in place of the one that was cut may differ in size.
+        const OpaqueRows::Span span =
+            area.y + y < std::ssize(opaque) ? opaque[area.y + y] : OpaqueRows::Span{area.x, area.x + area.w};
         const std::span<const Mark> marks =
             shape.marksAlong(corner + up * static_cast<float>(y), across, found, span.from - area.x, span.to - area.x);
         if (marks.empty()) continue;

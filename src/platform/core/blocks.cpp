@@ -1,11 +1,11 @@
 #include "platform/core/blocks.h"
 
-#include "platform/core/cache.h"
-
 #include <array>
 #include <new>
 #include <utility>
-#include <vector>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 namespace kb {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t grain = alignof(std::max_align_t);
 constexpr std::size_t largest = 1024;  ///< Larger sizes come from the general heap.
 constexpr std::size_t chunkSize = 16 * 1024;
-constexpr std::align_val_t lineAlignment{cacheLine};
 
 class Pools {
 public:
@@ -23,7 +22,7 @@ public:
         const std::size_t rounded = (size + grain - 1) / grain * grain;
         if (pool.left < rounded) {
             // On a line of its own, so that blocks of a size that fills whole lines stay on lines of their own.
-            pool.next = chunks_.emplace_back(static_cast<std::byte*>(::operator new(chunkSize, lineAlignment)));
+            pool.next = newChunk();
             pool.left = chunkSize;
         }
         pool.left -= rounded;
@@ -36,6 +35,30 @@ public:
     }
 
 private:
+    /// Chunks are cut from regions that the system may back with huge pages: a crowd spans many megabytes, and a pass
+    /// over it then finds the places of its pages in the processor's few entries for them rather than in memory.
+    std::byte* newChunk() {
+        if (regionLeft_ < chunkSize) {
+            regionNext_ = newRegion();
+            regionLeft_ = regionSize;
+        }
+        regionLeft_ -= chunkSize;
+        return std::exchange(regionNext_, regionNext_ + chunkSize);
+    }
+
+    static std::byte* newRegion() {
+        auto* region = static_cast<std::byte*>(::operator new (regionSize, std::align_val_t{regionSize}));
+#if defined(MADV_HUGEPAGE)
+        madvise(region, regionSize, MADV_HUGEPAGE);
+#endif
+        return region;
+    }
+
+    static constexpr std::size_t regionSize = 2 * 1024 * 1024;  ///< A huge page.
+
+    std::byte* regionNext_ = nullptr;
+    std::size_t regionLeft_ = 0;
+
     struct Free {
         Free* next;
     };
@@ -45,8 +68,7 @@ private:
         std::size_t left = 0;
     };
 
-    std::array<Pool, largest / grain> pools_;
-    std::vector<std::byte*> chunks_;  ///< Never given back.
+    std::array<Pool, largest / grain> pools_;  ///< Their chunks are never given back.
 };
 
 /// Never destroyed: what is made at exit may still give its block back.

@@ -39,6 +39,37 @@ void fetchAhead(std::span<const Texel> texels) {
     for (std::size_t i = 0; i < texels.size(); i += texelsToACacheLine) __builtin_prefetch(&texels[i]);
 }
 
+/// What is worked out from a part of a picture, made again only once its texels change. Stamps come in a few shapes,
+/// and land again and again on the few pictures that characters are drawn with.
+template <class Made, std::size_t kept>
+class Remembered {
+public:
+    template <class Make>
+    static const Made& of(const std::shared_ptr<Bitmap>& bitmap, Region place, Make make) {
+        static std::map<Key, Entry> known;
+        const Key key{bitmap.get(), place.x, place.y, place.w, place.h};
+        auto found = known.find(key);
+        if (found != known.end() &&
+            (found->second.bitmap.lock() != bitmap || found->second.revision != bitmap->revision())) {
+            known.erase(found);
+            found = known.end();
+        }
+        if (found == known.end()) {
+            if (known.size() == kept) known.clear();
+            found = known.emplace(key, Entry{bitmap, bitmap->revision(), make()}).first;
+        }
+        return found->second.made;
+    }
+
+private:
+    using Key = std::tuple<const Bitmap*, int, int, int, int>;
+    struct Entry {
+        std::weak_ptr<Bitmap> bitmap;  ///< Another picture may come to lie at the same address.
+        std::uint64_t revision;
+        Made made;
+    };
+};
+
 /// A texel in a row that a shape covers, and by how much.
 struct Mark {
     int x;
@@ -66,25 +97,8 @@ public:
         }
     }
 
-    /// The stencil of a shape, made once for each revision of its texels. Stamps come in a few shapes, which are
-    /// stamped again and again.
     static const Stencil& of(const Texture& shape) {
-        struct Known {
-            std::weak_ptr<Bitmap> bitmap;
-            Region window;
-            std::uint64_t revision;
-            std::unique_ptr<Stencil> stencil;
-        };
-        constexpr std::size_t kept = 8;
-        static std::vector<Known> known;
-        const std::shared_ptr<Bitmap>& bitmap = shape.bitmap();
-        const Region window = shape.window();
-        const auto same = [&](const Known& k) {
-            return k.bitmap.lock() == bitmap && k.window == window && k.revision == bitmap->revision();
-        };
-        if (const auto found = std::ranges::find_if(known, same); found != known.end()) return *found->stencil;
-        if (known.size() == kept) known.erase(known.begin());
-        return *known.emplace_back(bitmap, window, bitmap->revision(), std::make_unique<Stencil>(shape)).stencil;
+        return Remembered<Stencil, 8>::of(shape.bitmap(), shape.window(), [&] { return Stencil(shape); });
     }
 
     const Vec2 size;
@@ -168,48 +182,28 @@ private:
     std::vector<std::uint8_t> filledBlocks_;  ///< Whether a block of `blockSide` texels square has any cover.
 };
 
-/// Where each row of a picture is not clear, from its first such texel to past its last: a stamp can change nothing
-/// outside. Stamps land again and again on the same few pictures, those that characters are drawn with.
-class OpaqueRows {
-public:
-    struct Span {
-        int from = 0, to = 0;
-    };
+/// Where a row of a picture is not clear, from its first such texel to past its last: a stamp can change nothing
+/// outside.
+struct Span {
+    int from = 0, to = 0;
+};
 
-    /// The rows of the sprite's region, lowest first, counted from its corner.
-    static std::span<const Span> of(const Sprite& sprite) {
-        const Region window = sprite.texture->window(), area = sprite.region();
-        const std::shared_ptr<Bitmap>& bitmap = sprite.texture->bitmap();
-        const Key key{bitmap.get(), window.x + area.x, window.y + area.y, area.w, area.h};
-        static std::map<Key, OpaqueRows> known;
-        if (const auto found = known.find(key); found != known.end()) {
-            if (found->second.bitmap_.lock() == bitmap && found->second.revision_ == bitmap->revision())
-                return found->second.spans_;
-            known.erase(found);
-        }
-        constexpr std::size_t kept = 512;  // Pictures; more than all characters are drawn with.
-        if (known.size() == kept) known.clear();
-        OpaqueRows& rows = known[key];
-        rows.bitmap_ = bitmap;
-        rows.revision_ = bitmap->revision();
+/// The spans of the rows of a sprite's region, lowest first, counted from its corner.
+std::span<const Span> opaqueRowsOf(const Sprite& sprite) {
+    const Region window = sprite.texture->window(), area = sprite.region();
+    const Region place{window.x + area.x, window.y + area.y, area.w, area.h};
+    return Remembered<std::vector<Span>, 512>::of(sprite.texture->bitmap(), place, [&] {
+        std::vector<Span> spans;
         for (int y = 0; y < area.h; ++y) {
             const Texel* row = rowOf(sprite, {0, 0, area.w, area.h}, y);
-            Span span;
+            Span span{0, area.w};
             while (span.from < area.w && row[span.from].a == 0) ++span.from;
-            span.to = area.w;
             while (span.to > span.from && row[span.to - 1].a == 0) --span.to;
-            rows.spans_.push_back(span);
+            spans.push_back(span);
         }
-        return rows.spans_;
-    }
-
-private:
-    using Key = std::tuple<const Bitmap*, int, int, int, int>;
-
-    std::weak_ptr<Bitmap> bitmap_;
-    std::uint64_t revision_ = 0;
-    std::vector<Span> spans_;
-};
+        return spans;
+    });
+}
 
 /// What a stamp makes of texels, remembered: most that it lands on again are already as it leaves them, and are alike.
 template <class Paint>
@@ -277,11 +271,10 @@ void CuttableSprite::paint(const Stamp& stamp) {
     std::vector<Mark> found(area.w);
     PaintedTexels known(stamp.mode,
                         [&](Texel now, Texel uncut, float cover) { return painted(now, uncut, stamp, cover); });
-    const std::span<const OpaqueRows::Span> opaque = OpaqueRows::of(intact);
+    const std::span<const Span> opaque = opaqueRowsOf(intact);
     for (int y = 0; y < area.h; ++y) {
         // A picture put in place of the one that was cut may differ in size.
-        const OpaqueRows::Span span =
-            area.y + y < std::ssize(opaque) ? opaque[area.y + y] : OpaqueRows::Span{area.x, area.x + area.w};
+        const Span span = area.y + y < std::ssize(opaque) ? opaque[area.y + y] : Span{area.x, area.x + area.w};
         const std::span<const Mark> marks =
             shape.marksAlong(corner + up * static_cast<float>(y), across, found, span.from - area.x, span.to - area.x);
         if (marks.empty()) continue;

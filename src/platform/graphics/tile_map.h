@@ -62,8 +62,10 @@ public:
     // For its collider.
     /// The chunks that have held a tile, in a stable order. Chunk (i, j) starts at cell (i, j) times `chunkSize`.
     std::vector<Int2> chunks() const;
-    /// The tiles of chunk (i, j), row by row from the lowest, or null if it has never held one.
-    const std::array<std::uint16_t, chunkSize * chunkSize>* chunkAt(Int2 chunk) const;
+    /// The tiles of a chunk, row by row from the lowest.
+    using Chunk = std::array<std::uint16_t, chunkSize * chunkSize>;
+    /// Those of chunk (i, j), or null if it has never held one.
+    const Chunk* chunkAt(Int2 chunk) const;
     /// Called after each change of a cell.
     std::function<void(Int2 cell)> onChange;
 
@@ -76,7 +78,6 @@ public:
     Bounds pixelsOf(Int2 cell, const View& view) const;
 
 private:
-    using Chunk = std::array<std::uint16_t, chunkSize * chunkSize>;
     using Chunks = std::map<std::pair<int, int>, Chunk>;
 
     void draw(const View& view) const override;

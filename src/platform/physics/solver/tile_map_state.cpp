@@ -23,19 +23,16 @@ class Cells {
 public:
     /// `chunk` counts in chunks.
     Cells(const TileMap& map, Int2 chunk) {
-        for (int j = -1; j <= 1; ++j) {
-            for (int i = -1; i <= 1; ++i) {
-                const auto* tiles = map.chunkAt(chunk + Int2(i, j));
-                if (!tiles) continue;
-                // The part of chunk (i, j) that lies in the ring, or in the middle, in cells of the middle chunk.
-                const int fromX = i < 0 ? -1 : i * side, toX = i < 0 ? 0 : i == 0 ? side : side + 1;
-                const int fromY = j < 0 ? -1 : j * side, toY = j < 0 ? 0 : j == 0 ? side : side + 1;
-                for (int y = fromY; y < toY; ++y) {
-                    for (int x = fromX; x < toX; ++x) {
-                        const bool filled = (*tiles)[(y - j * side) * side + (x - i * side)] != 0;
-                        rows_[y + 1] |= std::uint32_t{filled} << (x + 1);
-                    }
-                }
+        // Cells -1 and `side` lie in the neighbours.
+        const auto neighbour = [](int cell) { return cell < 0 ? -1 : cell < side ? 0 : 1; };
+        std::array<const TileMap::Chunk*, 9> around{};
+        for (int i = 0; i < 9; ++i) around[i] = map.chunkAt(chunk + Int2(i % 3 - 1, i / 3 - 1));
+        for (int y = -1; y <= side; ++y) {
+            for (int x = -1; x <= side; ++x) {
+                const Int2 from(neighbour(x), neighbour(y));
+                const auto* tiles = around[(from.y + 1) * 3 + from.x + 1];
+                const Int2 own = Int2(x, y) - from * side;
+                if (tiles && (*tiles)[own.y * side + own.x] != 0) rows_[y + 1] |= 1U << (x + 1);
             }
         }
     }

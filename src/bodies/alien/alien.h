@@ -2,6 +2,7 @@
 
 #include "bodies/shared/creature.h"
 #include "platform/graphics/texture.h"
+#include "platform/physics/physics.h"
 
 namespace kb {
 
@@ -107,6 +108,7 @@ private:
     float df_up = 0;   ///< Its health when it was created.
     Ref<Object> mons;  ///< The outfit it wears.
     Ref<Animator> _anim;
+    Surroundings underFeet_;
 };
 
 }  // namespace kb

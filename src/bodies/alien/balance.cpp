@@ -27,7 +27,7 @@ void Aline::onFrame() {
 
 void Aline::balance() {
     ahlig->setEnabled(false);
-    const auto [first, second] = pinFeet(*this, *fot, *fot2, rey, layer, wapp);
+    const auto [first, second] = pinFeet(*this, underFeet_, *fot, *fot2, rey, layer, wapp);
     if (first) fot->setFrequency(adarfrection);
     if (second) fot2->setFrequency(adarfrection);
 

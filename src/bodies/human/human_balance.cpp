@@ -28,7 +28,7 @@ void playercontroler::onFrame() {
 }
 
 void playercontroler::newup() {
-    const auto pinned = pinFeet(*this, *_adar1, *_adar2, rey, layer);
+    const auto pinned = pinFeet(*this, underFeet_, *_adar1, *_adar2, rey, layer);
     const bool first = pinned[0].has_value(), second = pinned[1].has_value();
     _sder->setEnabled(first || second);
     if (first || second) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 
 namespace kb {
@@ -35,6 +36,7 @@ private:
     void animate();
 
     Ref<playerV> human_;
+    Surroundings underFeet_;
 };
 
 }  // namespace kb

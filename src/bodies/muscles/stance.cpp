@@ -53,7 +53,7 @@ void ROBOTSTAND::onFrame() {
     if (!targ) return;
     if (!fot1 || !foT2) return targ->setEnabled(false);
     const Vec2 first = fot1->position(), second = foT2->position();
-    const auto ground = probeGround(*this, std::array{first, second}, ry, layer);
+    const auto ground = probeGround(*this, underFeet_, std::array{first, second}, ry, layer);
     const bool grounded = ground[0] || ground[1];
     targ->setEnabled(grounded);
     if (grounded) {

@@ -68,6 +68,7 @@ private:
     void onFrame() override;
 
     float elapsedtim = 0;  ///< Seconds since it landed.
+    Surroundings underFeet_;
 };
 
 /// Pushes its body back with a steady torque once it leans too far from where it started.

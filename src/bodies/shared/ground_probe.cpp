@@ -30,10 +30,10 @@ std::optional<RayHit> probeGround(const Component& root, Vec2 from, float reach,
     return groundAmong(root.physics().lineCastAll(from, from - Vec2(0, reach), mask), root, held);
 }
 
-std::array<std::optional<RayHit>, 2> probeGround(const Component& root, std::array<Vec2, 2> from, float reach,
-                                                 LayerMask mask, const Ref<Object>& held) {
+std::array<std::optional<RayHit>, 2> probeGround(const Component& root, Surroundings& around, std::array<Vec2, 2> from,
+                                                 float reach, LayerMask mask, const Ref<Object>& held) {
     const Line lines[] = {{from[0], from[0] - Vec2(0, reach)}, {from[1], from[1] - Vec2(0, reach)}};
-    const std::span<const std::span<const RayHit>> hits = root.physics().lineCastAll(lines, mask);
+    const std::span<const std::span<const RayHit>> hits = root.physics().lineCastAll(lines, mask, &around);
     return {groundAmong(hits[0], root, held), groundAmong(hits[1], root, held)};
 }
 
@@ -42,9 +42,9 @@ std::optional<Vec2> pinFoot(const Component& root, TargetJoint& foot, float reac
     return pin(foot, probeGround(root, foot.position(), reach, mask, held));
 }
 
-std::array<std::optional<Vec2>, 2> pinFeet(const Component& root, TargetJoint& first, TargetJoint& second, float reach,
-                                           LayerMask mask, const Ref<Object>& held) {
-    const auto ground = probeGround(root, std::array{first.position(), second.position()}, reach, mask, held);
+std::array<std::optional<Vec2>, 2> pinFeet(const Component& root, Surroundings& around, TargetJoint& first,
+                                           TargetJoint& second, float reach, LayerMask mask, const Ref<Object>& held) {
+    const auto ground = probeGround(root, around, std::array{first.position(), second.position()}, reach, mask, held);
     return {pin(first, ground[0]), pin(second, ground[1])};
 }
 

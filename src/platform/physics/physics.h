@@ -27,6 +27,27 @@ struct Line {
     Vec2 from, to;
 };
 
+/// Of a world's index of shapes: while it stays the same, a search of the index meets the same shapes in the same order.
+struct TreeRevision {
+    std::uint64_t world = 0;  ///< Which world, of all that were made; 0 for none.
+    int insertions = 0;       ///< Of shapes into the index, new or moved.
+    int shapes = 0;
+
+    bool operator==(const TreeRevision&) const = default;
+};
+
+/// What lies round a spot that is searched step after step, such as the ground under a creature's feet. A search that
+/// is given it may reuse what an earlier one found there, for as long as nothing has entered the world's index of
+/// shapes, left it or moved in it. Belongs to whoever searches; at first it holds nothing.
+class Surroundings {
+private:
+    friend class Physics;
+
+    TreeRevision revision_;
+    Bounds area_{};           ///< That was searched: somewhat more than was asked for.
+    std::vector<int> leaves_;  ///< Of the index in the area, in the order of its walks.
+};
+
 /// The 2D world. Queries see triggers, and objects that were placed earlier in the same frame. Lists hold a collider
 /// once, in a stable order; hits are sorted by distance.
 class Physics {
@@ -45,7 +66,8 @@ public:
     /// The same for each line, in their order. Lines along an axis that lie close together, such as those under a
     /// creature's feet, share one search of the world, so that together they cost little more than one.
     std::span<const std::span<const RayHit>> lineCastAll(std::span<const Line> lines,
-                                                         LayerMask mask = LayerMask::usual());
+                                                         LayerMask mask = LayerMask::usual(),
+                                                         Surroundings* surroundings = nullptr);
     std::optional<RayHit> circleCast(Vec2 from, float radius, Vec2 to, LayerMask mask = LayerMask::usual());
 
     Ref<Collider> overlapPoint(Vec2 point, LayerMask mask = LayerMask::usual());
@@ -83,6 +105,9 @@ private:
         float fraction;
         Vec2 normal;
     };
+
+    /// The leaves of the index that may reach into the area, in the order of its walks.
+    const std::vector<int>& leavesIn(const Bounds& area, Surroundings* around);
 
     std::unique_ptr<Simulation> simulation_;
     std::vector<Found> found_;

@@ -90,6 +90,9 @@ void forHits(Simulation& simulation, Vec2 from, Vec2 to, LayerMask mask, Visit&&
     }
 }
 
+/// A little more than the area is searched, so that the next search finds it still inside while what searches moves.
+constexpr float aroundArea = 0.25F;
+
 RayHit reported(const Hit& hit, Vec2 from, Vec2 to) {
     return {&hit.collider->owner, lerp(from, to, hit.fraction), hit.normal, hit.fraction};
 }
@@ -148,23 +151,22 @@ std::span<const RayHit> Physics::lineCastAll(Vec2 from, Vec2 to, LayerMask mask)
     return lineCastAll({&line, 1}, mask).front();
 }
 
-std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Line> lines, LayerMask mask) {
+std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Line> lines, LayerMask mask,
+                                                             Surroundings* surroundings) {
     // Those along an axis share a search of the area that holds them all.
     int sharing = 0;
-    b2AABB area;
+    Bounds area;
     for (const Line& line : lines) {
         if (!inReach(line.from) || !inReach(line.to) || !alongAxis(line.from, line.to)) continue;
         const b2AABB box = boxOf(toBox(line.from), toBox(line.to));
-        if (sharing++ == 0) {
-            area = box;
-        } else {
-            area.Combine(box);
-        }
+        const Bounds bounds{fromBox(box.lowerBound), fromBox(box.upperBound)};
+        area = sharing++ == 0 ? bounds : Bounds{glm::min(area.min, bounds.min), glm::max(area.max, bounds.max)};
     }
     const bool shared = sharing > 1;
+    const std::vector<int>* leaves = nullptr;
     if (shared) {
         simulation_->refresh();
-        gatherLeaves(simulation_->tree(), area, leaves_);
+        leaves = &leavesIn(area, surroundings);
     }
 
     hits_.clear();
@@ -181,7 +183,7 @@ std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Li
             found_.insert(std::ranges::find_if(found_, farther), {hit.collider, hit.fraction, hit.normal});
             return 1.F;
         };
-        forHits(*simulation_, line.from, line.to, mask, visit, shared ? &leaves_ : nullptr);
+        forHits(*simulation_, line.from, line.to, mask, visit, leaves);
         for (const Found& hit : found_)
             hits_.push_back(reported({hit.collider, hit.fraction, hit.normal}, line.from, line.to));
         lineEnds_.push_back(hits_.size());
@@ -192,6 +194,21 @@ std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Li
     for (const std::size_t end : lineEnds_)
         lineHits_.emplace_back(hits_.data() + std::exchange(first, end), hits_.data() + end);
     return lineHits_;
+}
+
+// Filtered by the area, the leaves of a larger one are what a walk of the area meets, in the same order.
+const std::vector<int>& Physics::leavesIn(const Bounds& area, Surroundings* around) {
+    const auto walk = [&](const Bounds& box, std::vector<int>& leaves) -> const std::vector<int>& {
+        gatherLeaves(simulation_->tree(), {toBox(box.min), toBox(box.max)}, leaves);
+        return leaves;
+    };
+    if (!around) return walk(area, leaves_);
+    const TreeRevision revision = simulation_->treeRevision();
+    if (around->revision_ == revision && around->area_.contains(area.min) && around->area_.contains(area.max))
+        return around->leaves_;
+    around->revision_ = revision;
+    around->area_ = {area.min - aroundArea, area.max + aroundArea};
+    return walk(around->area_, around->leaves_);
 }
 
 std::optional<RayHit> Physics::circleCast(Vec2 from, float radius, Vec2 to, LayerMask mask) {

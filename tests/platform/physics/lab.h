@@ -60,6 +60,7 @@ struct Lab : Sandbox {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 inline testing::AssertionResult near(Vec2 found, Vec2 wanted, float tolerance = 0.03F) {
     if (distance(found, wanted) <= tolerance) return testing::AssertionSuccess();

@@ -73,6 +73,41 @@ TEST_F(Query, LinesCastTogetherHitWhatEachHitsAlone) {
     }
 }
 
+TEST_F(Query, LinesCastAroundOneSpotSeeWhatComesGoesAndMoves) {
+    // Under the feet of one who stands on the cup.
+    const std::vector<Line> lines{{{4.4F, 9}, {4.4F, -1}}, {{4.6F, 9}, {4.6F, -1}}};
+    const auto cast = [&](Surroundings* around) {
+        std::vector<std::vector<std::pair<std::string, float>>> lists;
+        for (const auto& hits : physics().lineCastAll(lines, LayerMask::usual(), around)) {
+            lists.emplace_back();
+            for (const RayHit& hit : hits) lists.back().emplace_back(hit.object().name, hit.fraction);
+        }
+        return lists;
+    };
+    Surroundings around;
+    const auto same = [&](const char* after) {
+        const auto remembered = cast(&around);
+        EXPECT_EQ(remembered, cast(nullptr)) << after;
+        return remembered;
+    };
+
+    EXPECT_THAT(same("the first cast")[0], SizeIs(2));
+    same("nothing changed");
+    const Ref<Body> box = row->child("box")->get<Body>();
+    box->object().setPosition({4.5F, 6});
+    EXPECT_THAT(same("the box was moved in")[0], SizeIs(3));
+    const Ref<Object> lid = build("{name: lid, position: [4.5, 7.5], BoxCollider: {size: [3, 0.2]}}");
+    EXPECT_THAT(same("a lid was made")[0], SizeIs(4));
+    lid->setActive(false);
+    EXPECT_THAT(same("the lid was taken away")[0], SizeIs(3));
+    for (int step = 0; step < 60; ++step) {
+        steps(1);
+        same("the box fell");
+    }
+    box->object().setPosition({4.5F, 20});
+    EXPECT_THAT(same("the box was moved away")[0], SizeIs(2));
+}
+
 TEST_F(Query, OverlapsAreExactAndSeeTheInsideOfTiles) {
     EXPECT_THAT(names(physics().overlapCircleAll({6.5F, 5}, 5.5F)), ElementsAre("area", "cup", "tiles"));
     EXPECT_EQ(physics().overlapCircle({1, 5}, 9)->object().name, "box");

@@ -3,10 +3,32 @@
 #include "platform/physics/solver/probes.h"
 
 namespace kb {
+namespace {
 
 constexpr float gravity = 9.81F;
 
-Simulation::Simulation() : world({0, -gravity}) {
+std::uint64_t worldsMade = 0;
+
+// Box2D counts the shapes that enter its tree, new or moved, but keeps the count to itself. An explicit instantiation
+// may name a private member, and so lends a pointer to it, to be read and never written.
+template <class Member, Member::Type member>
+struct Lend {
+    friend Member::Type lent(Member) { return member; }
+};
+struct TreeOfBroadPhase {
+    using Type = b2DynamicTree b2BroadPhase::*;
+    friend Type lent(TreeOfBroadPhase);
+};
+struct InsertionsOfTree {
+    using Type = int32 b2DynamicTree::*;
+    friend Type lent(InsertionsOfTree);
+};
+template struct Lend<TreeOfBroadPhase, &b2BroadPhase::m_tree>;
+template struct Lend<InsertionsOfTree, &b2DynamicTree::m_insertionCount>;
+
+}  // namespace
+
+Simulation::Simulation() : world({0, -gravity}), serial_(++worldsMade) {
     const b2BodyDef definition;
     anchorage = world.CreateBody(&definition);
     world.SetContactFilter(this);
@@ -17,6 +39,14 @@ bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const b2Filter &first = a->GetFilterData(), &second = b->GetFilterData();
     return (first.maskBits & second.categoryBits) && (second.maskBits & first.categoryBits) &&
            !colliderOf(*a).ignores(colliderOf(*b));
+}
+
+// A shape that leaves the tree lowers the count of shapes; one that enters it, or moves within it, raises the count
+// of insertions. Nothing else changes the tree's shape or its leaves' boxes.
+TreeRevision Simulation::treeRevision() const {
+    const b2BroadPhase& broadPhase = tree();
+    const b2DynamicTree& leaves = broadPhase.*lent(TreeOfBroadPhase{});
+    return {serial_, leaves.*lent(InsertionsOfTree{}), broadPhase.GetProxyCount()};
 }
 
 void Simulation::refreshStale() {

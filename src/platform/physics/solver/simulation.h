@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/physics.h"
 #include "platform/physics/solver/body_state.h"
 #include "platform/physics/solver/joint_state.h"
 #include "platform/physics/solver/roster.h"
@@ -27,6 +28,9 @@ public:
     void wake(const Bounds& area, std::uint16_t layers);
 
     const b2BroadPhase& tree() const { return world.GetContactManager().m_broadPhase; }
+    /// Changes whenever a shape enters the tree, leaves it or moves to another place in it, and differs between
+    /// worlds: while it stays the same, a search of the tree meets the same leaves in the same order.
+    TreeRevision treeRevision() const;
     float stepsPerSecond() const { return stepsPerSecond_; }
     double solverSeconds() const { return stepper_.solverSeconds(); }
 
@@ -63,6 +67,7 @@ private:
     std::vector<Sensed> sensed_;
     std::vector<JointState*> overloaded_;
     float stepsPerSecond_ = 0;
+    std::uint64_t serial_;  ///< Of this world among all that have been made.
 };
 
 }  // namespace kb

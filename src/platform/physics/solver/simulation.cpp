@@ -10,21 +10,20 @@ constexpr float gravity = 9.81F;
 std::uint64_t worldsMade = 0;
 
 // Box2D counts the shapes that enter its tree, new or moved, but keeps the count to itself. An explicit instantiation
-// may name a private member, and so lends a pointer to it, to be read and never written.
-template <class Member, Member::Type member>
-struct Lend {
-    friend Member::Type lent(Member) { return member; }
+// may name a private member.
+const b2DynamicTree& treeOf(const b2BroadPhase& broadPhase);
+template <auto tree>
+struct Tree {
+    friend const b2DynamicTree& treeOf(const b2BroadPhase& broadPhase) { return broadPhase.*tree; }
 };
-struct TreeOfBroadPhase {
-    using Type = b2DynamicTree b2BroadPhase::*;
-    friend Type lent(TreeOfBroadPhase);
+template struct Tree<&b2BroadPhase::m_tree>;
+
+int insertionsInto(const b2DynamicTree& tree);
+template <auto count>
+struct Insertions {
+    friend int insertionsInto(const b2DynamicTree& tree) { return tree.*count; }
 };
-struct InsertionsOfTree {
-    using Type = int32 b2DynamicTree::*;
-    friend Type lent(InsertionsOfTree);
-};
-template struct Lend<TreeOfBroadPhase, &b2BroadPhase::m_tree>;
-template struct Lend<InsertionsOfTree, &b2DynamicTree::m_insertionCount>;
+template struct Insertions<&b2DynamicTree::m_insertionCount>;
 
 }  // namespace
 
@@ -44,9 +43,7 @@ bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 // A shape that leaves the tree lowers the count of shapes; one that enters it, or moves within it, raises the count
 // of insertions. Nothing else changes the tree's shape or its leaves' boxes.
 TreeRevision Simulation::treeRevision() const {
-    const b2BroadPhase& broadPhase = tree();
-    const b2DynamicTree& leaves = broadPhase.*lent(TreeOfBroadPhase{});
-    return {serial_, leaves.*lent(InsertionsOfTree{}), broadPhase.GetProxyCount()};
+    return {serial_, insertionsInto(treeOf(tree())), tree().GetProxyCount()};
 }
 
 void Simulation::refreshStale() {

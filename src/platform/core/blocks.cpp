@@ -35,26 +35,15 @@ public:
     }
 
 private:
-    /// Chunks are cut from regions that the system may back with huge pages: a crowd spans many megabytes, and a pass
-    /// over it then finds the places of its pages in the processor's few entries for them rather than in memory.
+    /// Chunks are cut from huge pages.
     std::byte* newChunk() {
         if (regionLeft_ < chunkSize) {
-            regionNext_ = newRegion();
-            regionLeft_ = regionSize;
+            regionNext_ = static_cast<std::byte*>(takeHugePages(hugePage));
+            regionLeft_ = hugePage;
         }
         regionLeft_ -= chunkSize;
         return std::exchange(regionNext_, regionNext_ + chunkSize);
     }
-
-    static std::byte* newRegion() {
-        auto* region = static_cast<std::byte*>(::operator new (regionSize, std::align_val_t{regionSize}));
-#if defined(MADV_HUGEPAGE)
-        madvise(region, regionSize, MADV_HUGEPAGE);
-#endif
-        return region;
-    }
-
-    static constexpr std::size_t regionSize = 2 * 1024 * 1024;  ///< A huge page.
 
     std::byte* regionNext_ = nullptr;
     std::size_t regionLeft_ = 0;
@@ -95,6 +84,19 @@ void returnBlock(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (!pooled || size == 0 || size > largest) return ::operator delete(block, size);
     pools().give(block, size);
+}
+
+void* takeHugePages(std::size_t size) {
+    size = (size + hugePage - 1) / hugePage * hugePage;
+    void* pages = ::operator new (size, std::align_val_t{hugePage});
+#if defined(MADV_HUGEPAGE)
+    madvise(pages, size, MADV_HUGEPAGE);
+#endif
+    return pages;
+}
+
+void returnHugePages(void* pages, std::size_t size) noexcept {
+    ::operator delete (pages, (size + hugePage - 1) / hugePage * hugePage, std::align_val_t{hugePage});
 }
 
 }  // namespace kb

@@ -10,4 +10,10 @@ namespace kb {
 void* takeBlock(std::size_t size);
 void returnBlock(void* block, std::size_t size) noexcept;
 
+/// Whole huge pages of 2 MB, which the system may back as such: a crowd spans many megabytes, and a pass over it then
+/// finds the places of its pages in the processor's few entries for them rather than in memory. `size` is rounded up.
+void* takeHugePages(std::size_t size);
+void returnHugePages(void* pages, std::size_t size) noexcept;
+inline constexpr std::size_t hugePage = 2 * 1024 * 1024;
+
 }  // namespace kb

@@ -33,8 +33,9 @@ children:
     EXPECT_NEAR(groundWithin(6), -4.5, 0.02);
     EXPECT_EQ(groundWithin(8), 0) << "nobody stands on their own gun";
 
+    Surroundings around;
     const auto [beside, under] =
-        probeGround(*root->components().front(), std::array{Vec2(3, 0), Vec2(0, 0)}, 6, LayerMask::usual());
+        probeGround(*root->components().front(), around, std::array{Vec2(3, 0), Vec2(0, 0)}, 6, LayerMask::usual());
     EXPECT_FALSE(beside) << "two places, each with its own ground";
     ASSERT_TRUE(under);
     EXPECT_NEAR(under->point.y, -4.5, 0.02);

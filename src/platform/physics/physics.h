@@ -27,7 +27,8 @@ struct Line {
     Vec2 from, to;
 };
 
-/// Of a world's index of shapes: while it stays the same, a search of the index meets the same shapes in the same order.
+/// Of a world's index of shapes: while it stays the same, a search of the index meets the same shapes in the same
+/// order.
 struct TreeRevision {
     std::uint64_t world = 0;  ///< Which world, of all that were made; 0 for none.
     int insertions = 0;       ///< Of shapes into the index, new or moved.
@@ -44,7 +45,7 @@ private:
     friend class Physics;
 
     TreeRevision revision_;
-    Bounds area_{};           ///< That was searched: somewhat more than was asked for.
+    Bounds area_{};            ///< That was searched: somewhat more than was asked for.
     std::vector<int> leaves_;  ///< Of the index in the area, in the order of its walks.
 };
 

@@ -152,7 +152,7 @@ std::span<const RayHit> Physics::lineCastAll(Vec2 from, Vec2 to, LayerMask mask)
 }
 
 std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Line> lines, LayerMask mask,
-                                                             Surroundings* surroundings) {
+                                                              Surroundings* surroundings) {
     // Those along an axis share a search of the area that holds them all.
     int sharing = 0;
     Bounds area;

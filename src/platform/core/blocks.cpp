@@ -1,11 +1,8 @@
 #include "platform/core/blocks.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <new>
 #include <utility>
-#include <vector>
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #endif
@@ -15,44 +12,7 @@ namespace {
 
 constexpr std::size_t grain = alignof(std::max_align_t);
 constexpr std::size_t largest = 1024;  ///< Larger sizes come from the general heap.
-
-class Chunks {
-public:
-    void* take() {
-        if (!free_.empty()) {
-            void* chunk = free_.back();
-            free_.pop_back();
-            return chunk;
-        }
-        if (left_ < chunkSize) {
-            next_ = static_cast<std::byte*>(takeHugePages(hugePage));
-            left_ = hugePage;
-            pages_.push_back(next_);
-        }
-        left_ -= chunkSize;
-        return std::exchange(next_, next_ + chunkSize);
-    }
-
-    void give(void* chunk) { free_.push_back(chunk); }
-
-    bool holds(const void* memory) const {
-        const auto* page =
-            reinterpret_cast<const std::byte*>(reinterpret_cast<std::uintptr_t>(memory) / hugePage * hugePage);
-        return std::ranges::find(pages_, page) != pages_.end();
-    }
-
-private:
-    std::byte* next_ = nullptr;
-    std::size_t left_ = 0;
-    std::vector<const std::byte*> pages_;  ///< Never given back.
-    std::vector<void*> free_;
-};
-
-/// Never destroyed, as the pools.
-Chunks& chunks() {
-    static Chunks& all = *new Chunks;
-    return all;
-}
+constexpr std::size_t chunkSize = 16 * 1024;
 
 class Pools {
 public:
@@ -62,7 +22,7 @@ public:
         const std::size_t rounded = (size + grain - 1) / grain * grain;
         if (pool.left < rounded) {
             // On a line of its own, so that blocks of a size that fills whole lines stay on lines of their own.
-            pool.next = static_cast<std::byte*>(takeChunk());
+            pool.next = newChunk();
             pool.left = chunkSize;
         }
         pool.left -= rounded;
@@ -75,6 +35,19 @@ public:
     }
 
 private:
+    /// Chunks are cut from huge pages.
+    std::byte* newChunk() {
+        if (regionLeft_ < chunkSize) {
+            regionNext_ = static_cast<std::byte*>(takeHugePages(hugePage));
+            regionLeft_ = hugePage;
+        }
+        regionLeft_ -= chunkSize;
+        return std::exchange(regionNext_, regionNext_ + chunkSize);
+    }
+
+    std::byte* regionNext_ = nullptr;
+    std::size_t regionLeft_ = 0;
+
     struct Free {
         Free* next;
     };
@@ -124,18 +97,6 @@ void* takeHugePages(std::size_t size) {
 
 void returnHugePages(void* pages, std::size_t size) noexcept {
     ::operator delete (pages, (size + hugePage - 1) / hugePage * hugePage, std::align_val_t{hugePage});
-}
-
-void* takeChunk() {
-    return chunks().take();
-}
-
-void returnChunk(void* chunk) {
-    chunks().give(chunk);
-}
-
-bool inChunk(const void* memory) {
-    return chunks().holds(memory);
 }
 
 }  // namespace kb

@@ -16,12 +16,4 @@ void* takeHugePages(std::size_t size);
 void returnHugePages(void* pages, std::size_t size) noexcept;
 inline constexpr std::size_t hugePage = 2 * 1024 * 1024;
 
-/// Chunks of 16 KB cut from huge pages, for the pools and for Box2D's. One that is given back is handed out again.
-/// Not shared between threads.
-inline constexpr std::size_t chunkSize = 16 * 1024;
-void* takeChunk();
-void returnChunk(void* chunk);
-/// Whether the memory lies in a chunk.
-bool inChunk(const void* memory);
-
 }  // namespace kb

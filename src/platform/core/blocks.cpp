@@ -1,8 +1,11 @@
 #include "platform/core/blocks.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
 #include <utility>
+#include <vector>
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #endif
@@ -12,7 +15,36 @@ namespace {
 
 constexpr std::size_t grain = alignof(std::max_align_t);
 constexpr std::size_t largest = 1024;  ///< Larger sizes come from the general heap.
-constexpr std::size_t chunkSize = 16 * 1024;
+
+/// Cuts chunks from huge pages, and knows its pages.
+class Chunks {
+public:
+    void* take() {
+        if (left_ < chunkSize) {
+            next_ = static_cast<std::byte*>(takeHugePages(hugePage));
+            left_ = hugePage;
+            pages_.push_back(next_);
+        }
+        left_ -= chunkSize;
+        return std::exchange(next_, next_ + chunkSize);
+    }
+
+    bool holds(const void* memory) const {
+        const auto page = reinterpret_cast<std::uintptr_t>(memory) / hugePage * hugePage;
+        return std::ranges::find(pages_, reinterpret_cast<std::byte*>(page)) != pages_.end();
+    }
+
+private:
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::vector<std::byte*> pages_;
+};
+
+/// Never destroyed, as the pools below.
+Chunks& chunks() {
+    static Chunks& all = *new Chunks;
+    return all;
+}
 
 class Pools {
 public:
@@ -22,7 +54,7 @@ public:
         const std::size_t rounded = (size + grain - 1) / grain * grain;
         if (pool.left < rounded) {
             // On a line of its own, so that blocks of a size that fills whole lines stay on lines of their own.
-            pool.next = newChunk();
+            pool.next = static_cast<std::byte*>(takeChunk());
             pool.left = chunkSize;
         }
         pool.left -= rounded;
@@ -35,19 +67,6 @@ public:
     }
 
 private:
-    /// Chunks are cut from huge pages.
-    std::byte* newChunk() {
-        if (regionLeft_ < chunkSize) {
-            regionNext_ = static_cast<std::byte*>(takeHugePages(hugePage));
-            regionLeft_ = hugePage;
-        }
-        regionLeft_ -= chunkSize;
-        return std::exchange(regionNext_, regionNext_ + chunkSize);
-    }
-
-    std::byte* regionNext_ = nullptr;
-    std::size_t regionLeft_ = 0;
-
     struct Free {
         Free* next;
     };
@@ -68,21 +87,14 @@ Pools& pools() {
 
 }  // namespace
 
-// Under the address sanitizer every block comes from the heap, so that a use after its end is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool pooled = false;
-#else
-constexpr bool pooled = true;
-#endif
-
 void* takeBlock(std::size_t size) {
-    if (!pooled || size == 0 || size > largest) return ::operator new(size);
+    if (!pooledMemory || size == 0 || size > largest) return ::operator new(size);
     return pools().take(size);
 }
 
 void returnBlock(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (!pooled || size == 0 || size > largest) return ::operator delete(block, size);
+    if (!pooledMemory || size == 0 || size > largest) return ::operator delete(block, size);
     pools().give(block, size);
 }
 
@@ -97,6 +109,14 @@ void* takeHugePages(std::size_t size) {
 
 void returnHugePages(void* pages, std::size_t size) noexcept {
     ::operator delete (pages, (size + hugePage - 1) / hugePage * hugePage, std::align_val_t{hugePage});
+}
+
+void* takeChunk() {
+    return chunks().take();
+}
+
+bool inChunk(const void* memory) {
+    return chunks().holds(memory);
 }
 
 }  // namespace kb

@@ -16,4 +16,18 @@ void* takeHugePages(std::size_t size);
 void returnHugePages(void* pages, std::size_t size) noexcept;
 inline constexpr std::size_t hugePage = 2 * 1024 * 1024;
 
+/// Chunks of 16 KB cut from huge pages, for the pools and for Box2D. They are never given back to the system; whoever
+/// takes one may keep it for reuse.
+inline constexpr std::size_t chunkSize = 16 * 1024;
+void* takeChunk();
+/// Whether the memory lies on the pages that chunks are cut from.
+bool inChunk(const void* memory);
+
+/// Under the address sanitizer every block comes from the heap, so that a use after its end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool pooledMemory = false;
+#else
+inline constexpr bool pooledMemory = true;
+#endif
+
 }  // namespace kb

@@ -34,8 +34,8 @@ template struct Insertions<&b2DynamicTree::m_insertionCount>;
 class BoxMemory {
 public:
     void* take(std::size_t size) {
-        if (!pooled) return std::malloc(size);
-        if (size == chunkSize) return takeChunk();
+        if (!pooledMemory) return std::malloc(size);
+        if (size == chunkSize) return takeChunk();  // Box2D's chunks are as large as the pools'.
         if (size < largeSize) return std::malloc(size);
         void* pages = takeHugePages(size);
         large_.push_back({pages, size});
@@ -44,9 +44,8 @@ public:
 
     void give(void* memory) {
         if (!memory) return;
-        if (!pooled) return std::free(memory);
-        const auto base = reinterpret_cast<std::uintptr_t>(memory) / hugePage * hugePage;
-        if (std::ranges::find(chunkPages_, base) != chunkPages_.end()) return freeChunks_.push_back(memory);
+        if (!pooledMemory) return std::free(memory);
+        if (inChunk(memory)) return freeChunks_.push_back(memory);
         const auto large = std::ranges::find(large_, memory, &Large::pages);
         if (large == large_.end()) return std::free(memory);
         returnHugePages(memory, large->size);
@@ -55,13 +54,7 @@ public:
     }
 
 private:
-    // Box2D's own size of chunk, which it gives back only with its world. Theirs are kept for the next world.
-    static constexpr std::size_t chunkSize = 16 * 1024, largeSize = 256 * 1024;
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool pooled = false;  // So that the address sanitizer sees every block.
-#else
-    static constexpr bool pooled = true;
-#endif
+    static constexpr std::size_t largeSize = 256 * 1024;
 
     struct Large {
         void* pages;
@@ -69,24 +62,13 @@ private:
     };
 
     void* takeChunk() {
-        if (!freeChunks_.empty()) {
-            void* chunk = freeChunks_.back();
-            freeChunks_.pop_back();
-            return chunk;
-        }
-        if (left_ < chunkSize) {
-            next_ = static_cast<std::byte*>(takeHugePages(hugePage));
-            left_ = hugePage;
-            chunkPages_.push_back(reinterpret_cast<std::uintptr_t>(next_));
-        }
-        left_ -= chunkSize;
-        return std::exchange(next_, next_ + chunkSize);
+        if (freeChunks_.empty()) return kb::takeChunk();
+        void* chunk = freeChunks_.back();
+        freeChunks_.pop_back();
+        return chunk;
     }
 
-    std::byte* next_ = nullptr;
-    std::size_t left_ = 0;
-    std::vector<std::uintptr_t> chunkPages_;
-    std::vector<void*> freeChunks_;
+    std::vector<void*> freeChunks_;  ///< Box2D gives its chunks back only with its world; they go to the next.
     std::vector<Large> large_;
 };
 

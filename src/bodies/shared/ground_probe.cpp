@@ -9,11 +9,13 @@ namespace kb {
 
 namespace {
 
-std::optional<RayHit> groundAmong(std::span<const RayHit> hits, const Component& root, const Ref<Object>& held) {
-    if (hits.empty()) return std::nullopt;
-    const Object& farthest = hits.back().object();
-    if (farthest.isWithin(&root.object()) || farthest.isWithin(held)) return std::nullopt;
-    return hits.back();
+/// The farthest hit decides.
+std::optional<RayHit> groundAmong(const std::optional<RayHit>& farthest, const Component& root,
+                                  const Ref<Object>& held) {
+    if (!farthest) return std::nullopt;
+    const Object& object = farthest->object();
+    if (object.isWithin(&root.object()) || object.isWithin(held)) return std::nullopt;
+    return farthest;
 }
 
 std::optional<Vec2> pin(TargetJoint& foot, const std::optional<RayHit>& ground) {
@@ -27,13 +29,14 @@ std::optional<Vec2> pin(TargetJoint& foot, const std::optional<RayHit>& ground) 
 
 std::optional<RayHit> probeGround(const Component& root, Vec2 from, float reach, LayerMask mask,
                                   const Ref<Object>& held) {
-    return groundAmong(root.physics().lineCastAll(from, from - Vec2(0, reach), mask), root, held);
+    const Line line{from, from - Vec2(0, reach)};
+    return groundAmong(root.physics().lineCastFarthest({&line, 1}, mask).front(), root, held);
 }
 
 std::array<std::optional<RayHit>, 2> probeGround(const Component& root, Surroundings& around, std::array<Vec2, 2> from,
                                                  float reach, LayerMask mask, const Ref<Object>& held) {
     const Line lines[] = {{from[0], from[0] - Vec2(0, reach)}, {from[1], from[1] - Vec2(0, reach)}};
-    const std::span<const std::span<const RayHit>> hits = root.physics().lineCastAll(lines, mask, &around);
+    const std::span<const std::optional<RayHit>> hits = root.physics().lineCastFarthest(lines, mask, &around);
     return {groundAmong(hits[0], root, held), groundAmong(hits[1], root, held)};
 }
 

@@ -69,6 +69,11 @@ public:
     std::span<const std::span<const RayHit>> lineCastAll(std::span<const Line> lines,
                                                          LayerMask mask = LayerMask::usual(),
                                                          Surroundings* surroundings = nullptr);
+    /// Of each line's list, only the farthest hit, which is all that a look for the ground needs: the nearer ones are
+    /// not made, and neither are the references to their colliders. Good until the next call.
+    std::span<const std::optional<RayHit>> lineCastFarthest(std::span<const Line> lines,
+                                                            LayerMask mask = LayerMask::usual(),
+                                                            Surroundings* surroundings = nullptr);
     std::optional<RayHit> circleCast(Vec2 from, float radius, Vec2 to, LayerMask mask = LayerMask::usual());
 
     Ref<Collider> overlapPoint(Vec2 point, LayerMask mask = LayerMask::usual());
@@ -107,6 +112,9 @@ private:
         Vec2 normal;
     };
 
+    /// Gathers each line's hits in `found_`, nearest first, and hands them to `report` with the line.
+    template <class Report>
+    void castLines(std::span<const Line> lines, LayerMask mask, Surroundings* surroundings, Report&& report);
     /// The leaves of the index that may reach into the area, in the order of its walks.
     const std::vector<int>& leavesIn(const Bounds& area, Surroundings* around);
 
@@ -115,6 +123,7 @@ private:
     std::vector<RayHit> hits_;
     std::vector<std::size_t> lineEnds_;
     std::vector<std::span<const RayHit>> lineHits_;
+    std::vector<std::optional<RayHit>> farthest_;
     std::vector<int> leaves_;
 };
 

@@ -151,8 +151,8 @@ std::span<const RayHit> Physics::lineCastAll(Vec2 from, Vec2 to, LayerMask mask)
     return lineCastAll({&line, 1}, mask).front();
 }
 
-std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Line> lines, LayerMask mask,
-                                                              Surroundings* surroundings) {
+template <class Report>
+void Physics::castLines(std::span<const Line> lines, LayerMask mask, Surroundings* surroundings, Report&& report) {
     // Those along an axis share a search of the area that holds them all.
     int sharing = 0;
     Bounds area;
@@ -169,8 +169,6 @@ std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Li
         leaves = &leavesIn(area, surroundings);
     }
 
-    hits_.clear();
-    lineEnds_.clear();
     for (const Line& line : lines) {
         found_.clear();
         const auto visit = [&](const Hit& hit) {
@@ -184,16 +182,39 @@ std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Li
             return 1.F;
         };
         forHits(*simulation_, line.from, line.to, mask, visit, leaves);
+        report(line);
+    }
+}
+
+std::span<const std::span<const RayHit>> Physics::lineCastAll(std::span<const Line> lines, LayerMask mask,
+                                                              Surroundings* surroundings) {
+    hits_.clear();
+    lineEnds_.clear();
+    castLines(lines, mask, surroundings, [&](const Line& line) {
         for (const Found& hit : found_)
             hits_.push_back(reported({hit.collider, hit.fraction, hit.normal}, line.from, line.to));
         lineEnds_.push_back(hits_.size());
-    }
+    });
 
     lineHits_.clear();
     std::size_t first = 0;
     for (const std::size_t end : lineEnds_)
         lineHits_.emplace_back(hits_.data() + std::exchange(first, end), hits_.data() + end);
     return lineHits_;
+}
+
+// A reference to each collider that a line meets would touch memory of its own, far from the search's: for a
+// creature's feet, that of its own parts, which the farthest hit hardly ever is.
+std::span<const std::optional<RayHit>> Physics::lineCastFarthest(std::span<const Line> lines, LayerMask mask,
+                                                                 Surroundings* surroundings) {
+    farthest_.clear();
+    castLines(lines, mask, surroundings, [&](const Line& line) {
+        std::optional<RayHit>& farthest = farthest_.emplace_back();
+        if (found_.empty()) return;
+        const Found& last = found_.back();
+        farthest = reported({last.collider, last.fraction, last.normal}, line.from, line.to);
+    });
+    return farthest_;
 }
 
 // Filtered by the area, the leaves of a larger one are what a walk of the area meets, in the same order.

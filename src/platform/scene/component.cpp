@@ -77,6 +77,7 @@ void Component::cancelCalls(std::string_view method) {
 
 // Reaching one of these shows that the class does not override it, so none of its components is called there again.
 void Component::unneeded(std::uint32_t hook) const {
+    if (type_->hooks_ & hook) ++TypeInfo::wantsRevision_;
     type_->hooks_ &= ~hook;
 }
 void Component::onStep() {

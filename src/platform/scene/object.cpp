@@ -123,6 +123,7 @@ Component& Object::add(const TypeInfo& type) {
 Component& Object::addQuietly(const TypeInfo& type) {
     Component& component = *components_.emplace_back(type.create());
     types_.push_back(&type);
+    ++TypeInfo::wantsRevision_;
     component.object_ = this;
     component.type_ = &type;
     return component;
@@ -132,6 +133,7 @@ std::unique_ptr<Component> Object::removeQuietly(const Component& component) {
     const auto slot = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
     std::unique_ptr<Component> removed = std::move(*slot);
     types_.erase(types_.begin() + (slot - components_.begin()));
+    ++TypeInfo::wantsRevision_;
     components_.erase(slot);
     return removed;
 }

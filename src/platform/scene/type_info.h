@@ -101,6 +101,9 @@ public:
     void copyFields(void* to, void* from) const;
 
     bool wants(std::uint32_t hook) const { return (hooks_ & hook) != 0; }
+    /// Changes whenever a class is found not to want a hook, or an object gains or loses a component. While it stays
+    /// the same, so does what each object wants.
+    static std::uint64_t wantsRevision() { return wantsRevision_; }
     /// Whether the sample, and so every component of this class, is of that kind.
     bool is(const ComponentKind& kind, const Component& sample) const {
         const auto index = static_cast<std::size_t>(kind.index);
@@ -111,6 +114,7 @@ public:
 
 private:
     friend class Component;
+    friend class Object;
     friend class Scene;
 
     bool learnKind(const ComponentKind& kind, const Component& sample) const;
@@ -119,6 +123,7 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Method>> methods_;
     mutable std::uint32_t hooks_ = ~0U;
+    static inline std::uint64_t wantsRevision_ = 1;
     mutable std::vector<std::int8_t> kinds_;  ///< By kind index: 1, 0, or -1 while not known.
     mutable bool used_ = false;
 };

@@ -70,6 +70,14 @@ TEST_F(Query, LinesCastTogetherHitWhatEachHitsAlone) {
             for (std::size_t hit = 0; hit < together[i].size(); ++hit)
                 EXPECT_EQ(together[i][hit].fraction, fractions[i][hit]) << "line " << i;
         }
+        const auto farthest = physics().lineCastFarthest(std::span(lines).first(count));
+        ASSERT_EQ(farthest.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(farthest[i].has_value(), !alone[i].empty()) << "line " << i;
+            if (!farthest[i]) continue;
+            EXPECT_EQ(farthest[i]->object().name, alone[i].back()) << "line " << i;
+            EXPECT_EQ(farthest[i]->fraction, fractions[i].back()) << "line " << i;
+        }
     }
 }
 

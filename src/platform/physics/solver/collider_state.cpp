@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/physics/solver/probes.h"
 #include "platform/scene/hooks.h"
+#include "platform/scene/type_info.h"
 
 namespace kb {
 
@@ -211,7 +212,10 @@ void ColliderState::ignore(ColliderState& other, bool ignored) {
 }
 
 bool ColliderState::wantsStay(std::uint64_t step) {
-    if (std::exchange(askedInStep_, step) != step) {
+    if (std::exchange(askedInStep_, step) == step) return wantsStay_;
+    if (wantsRevision_ != TypeInfo::wantsRevision() || wantsOfBody_ != body) {
+        wantsRevision_ = TypeInfo::wantsRevision();
+        wantsOfBody_ = body;
         wantsStay_ = object->wants(Hooks::contactStay) ||
                      (body && body->carried != object && body->carried->wants(Hooks::contactStay));
     }

@@ -46,7 +46,8 @@ struct ColliderState {
     }
     void ignore(ColliderState& other, bool ignored);
 
-    /// Whether its object or its body's listens to lasting contacts; asked once a step.
+    /// Whether its object or its body's listens to lasting contacts; asked once a step, and worked out again only
+    /// once a class or the components of an object have changed, or its body has.
     bool wantsStay(std::uint64_t step);
 
     Collider& owner;
@@ -80,6 +81,8 @@ private:
 
     std::vector<ColliderState*> ignored_;  ///< Sorted by address, so only for looking up.
     std::uint64_t askedInStep_ = 0;
+    std::uint64_t wantsRevision_ = 0;  ///< Of what objects want, when `wantsStay_` was worked out.
+    const BodyState* wantsOfBody_ = nullptr;
     bool wantsStay_ = false, reshaped_ = true;
     b2Body* ownBody_ = nullptr;  ///< A static one, while it belongs to no `Body`.
     Frame frame_;

@@ -105,6 +105,8 @@ private:
 
         void turn(Object& bone, const Quat& rotation, float weight);
         void undo(const Ref<Object>& bone);
+        /// The bone keeps the turn that it was given last.
+        bool holds(const Object& bone) const;
     };
 
     /// What the triangle is solved from: where the joints lie, where the tip should be, and which way it bends.
@@ -126,10 +128,12 @@ private:
     void update();
     /// None when a bone or the reach is too short.
     std::optional<Turns> turnsFor(const Chain& chain);
+    Chain lying() const;
 
     Bend upperBend_, lowerBend_;
-    /// The last two solutions. A chain that has reached its target goes on flipping between two poses a rounding
-    /// error apart, so each solution is asked for again every other frame.
+    Chain turned_;  ///< As the last turn left the chain, with `weight` then.
+    float turnedWeight_ = 0;
+    /// The last two solutions. A clip that poses the bones anew in every frame asks for the same one again.
     std::array<Solution, 2> solved_;
     int lastSolved_ = 0;
     bool enrolled_ = false;

@@ -45,6 +45,10 @@ void TwoBoneIk::Bend::turn(Object& bone, const Quat& rotation, float weight) {
     bent = bone.localPose().rotation;
 }
 
+bool TwoBoneIk::Bend::holds(const Object& bone) const {
+    return bent && bone.localPose().rotation == *bent;
+}
+
 void TwoBoneIk::Bend::undo(const Ref<Object>& bone) {
     if (bone && bone->localPose().rotation == bent) bone->setLocalRotation(animated);
     bent.reset();
@@ -62,13 +66,24 @@ void TwoBoneIk::onDetach() {
 // Poses have no shear, so in the world a bone is rigid however its parents are scaled: the triangle is solved there.
 void TwoBoneIk::update() {
     if (!upper || !lower || !tip || !target || !(weight > 0)) return onDetach();
-    const Chain chain{upper->position(), lower->position(), tip->position(), target->position(),
-                      bendClockwise != mirrored(upper->pose()) ? 1.F : -1.F};
+    const Chain chain = lying();
+    // A chain that lies as its last turn left it has had its turn. The solution of a chain that has reached its target
+    // is a rounding error, and turned in again frame after frame it would creep the bones along.
+    if (std::memcmp(&chain, &turned_, sizeof(Chain)) == 0 && weight == turnedWeight_ && lowerBend_.holds(*lower) &&
+        upperBend_.holds(*upper))
+        return;
     const std::optional<Turns> turns = turnsFor(chain);
     if (!turns) return;
     // The lower bone first, relative to the upper one as it still lies.
     lowerBend_.turn(*lower, glm::normalize(turns->lower * lower->rotation()), weight);
     upperBend_.turn(*upper, glm::normalize(turns->upper * upper->rotation()), weight);
+    turned_ = lying();
+    turnedWeight_ = weight;
+}
+
+TwoBoneIk::Chain TwoBoneIk::lying() const {
+    return {upper->position(), lower->position(), tip->position(), target->position(),
+            bendClockwise != mirrored(upper->pose()) ? 1.F : -1.F};
 }
 
 std::optional<TwoBoneIk::Turns> TwoBoneIk::turnsFor(const Chain& chain) {

@@ -54,5 +54,22 @@ TEST_F(TwoBoneIkTest, WeightBlendsFromTheBonesOwnPoseAndGivesItBack) {
     EXPECT_NEAR(top->child("lower")->localAngle(), -30, 0.01);
 }
 
+TEST_F(TwoBoneIkTest, AChainThatHasReachedItsTargetStaysStill) {
+    // Far from the origin a solved chain leaves a rounding error, which must not be turned in again frame after frame.
+    const Ref<Object> upper = top->child("upper"), lower = top->child("lower");
+    top->child("skeleton")->setLocalScale({5, 5, 1});
+    for (const Vec2& place : {Vec2(0), Vec2(-198, 304), Vec2(1500, -700)}) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.y);
+        top->setPosition(place);
+        aim(place + Vec2(-1.5F, 1));
+        frames(2);
+        const Quat upperTurn = upper->localPose().rotation, lowerTurn = lower->localPose().rotation;
+        frames(120);
+        EXPECT_EQ(upper->localPose().rotation, upperTurn);
+        EXPECT_EQ(lower->localPose().rotation, lowerTurn);
+        EXPECT_LT(distance(at("tip"), at("goal")), 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace kb

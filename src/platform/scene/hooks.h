@@ -44,12 +44,6 @@ bool Object::wants(const Hook<Args...>& hook) const {
 }
 
 template <class... Args>
-void Object::fetchHandlers(const Hook<Args...>& hook) const {
-    for (std::size_t i = 0; i < types_.size(); ++i)
-        if (types_[i]->wants(hook.bit)) __builtin_prefetch(components_[i].get());
-}
-
-template <class... Args>
 void Object::notify(const Hook<Args...>& hook, std::type_identity_t<Args>... args) {
     const std::size_t count = components_.size();  // Components added by a handler do not hear of this.
     for (std::size_t i = 0; i < count; ++i) {

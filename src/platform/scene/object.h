@@ -109,15 +109,6 @@ public:
         __builtin_prefetch(&lastPosition_);
     }
 
-    /// Asks the processor to fetch the lists that `notify` reads, then, once they have come, the components that
-    /// `notify` would call for the hook.
-    void fetchForNotify() const {
-        __builtin_prefetch(components_.data());
-        __builtin_prefetch(types_.data());
-    }
-    template <class... Args>
-    void fetchHandlers(const Hook<Args...>& hook) const;
-
     // Components. "Under" is this object and its active descendants, depth first; "above" is this object and its
     // parents, nearest first. Disabled components are found too.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -130,24 +130,7 @@ void Touches::endStep() {
 
 // Handlers open and close no pairs: that takes a step, or destruction at the end of the frame.
 void Touches::deliver() {
-    // A crowd's pairs lie all over memory, so fetch ahead what telling them reads: the colliders, their objects, the
-    // objects' lists, and last the components that may be told.
-    constexpr std::size_t lead = 3;
-    const std::size_t count = news_.size();
-    const auto ahead = [&](std::size_t at, auto&& fetch) {
-        if (at < count)
-            for (const ColliderState* side : touches_[news_[at]].sides) fetch(*side);
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        ahead(i + 4 * lead, [](const ColliderState& side) { __builtin_prefetch(&side); });
-        ahead(i + 3 * lead, [](const ColliderState& side) { __builtin_prefetch(side.object); });
-        ahead(i + 2 * lead, [](const ColliderState& side) {
-            if (side.object) side.object->fetchForNotify();
-        });
-        ahead(i + lead, [](const ColliderState& side) {
-            if (side.object) side.object->fetchHandlers(Hooks::contactStay);
-        });
-        const int index = news_[i];
+    for (int index : news_) {
         Touch& touch = touches_[index];
         const auto tellBoth = [&](const Hook<const Contact&>& contact, const Hook<Collider&>& trigger) {
             touch.trigger ? tellTrigger(touch, trigger) : tellContact(touch, contact);

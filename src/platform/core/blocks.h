@@ -10,6 +10,25 @@ namespace kb {
 void* takeBlock(std::size_t size);
 void returnBlock(void* block, std::size_t size) noexcept;
 
+/// For containers whose contents a pass over a crowd reads, such as the lists of an object's components: from the
+/// pools, which lie on huge pages, rather than scattered over the general heap's small ones. The game's thread only.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(takeBlock(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { returnBlock(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
 /// Whole huge pages of 2 MB, which the system may back as such: a crowd spans many megabytes, and a pass over it then
 /// finds the places of its pages in the processor's few entries for them rather than in memory. `size` is rounded up.
 void* takeHugePages(std::size_t size);

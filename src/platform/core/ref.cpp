@@ -22,17 +22,18 @@ public:
     void release(detail::Life* life) { free_.push_back(life); }
 
 private:
-    static constexpr std::size_t perBlock = 1024;
+    static constexpr std::size_t perBlock = chunkSize / sizeof(detail::Life);
 
+    // From the chunks on huge pages, which are never given back, as lives are not.
     void grow() {
-        blocks_.push_back(std::make_unique<detail::Life[]>(perBlock));
-        detail::Life* block = blocks_.back().get();
-        free_.reserve(blocks_.size() * perBlock);  // So that a release never allocates.
+        auto* block = static_cast<detail::Life*>(takeChunk());
+        std::uninitialized_value_construct_n(block, perBlock);
+        free_.reserve(++blocks_ * perBlock);  // So that a release never allocates.
         // Backwards, so that they are handed out in order of place.
         for (std::size_t i = perBlock; i-- > 0;) free_.push_back(block + i);
     }
 
-    std::vector<std::unique_ptr<detail::Life[]>> blocks_;
+    std::size_t blocks_ = 0;
     std::vector<detail::Life*> free_;
 };
 

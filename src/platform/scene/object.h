@@ -56,7 +56,7 @@ public:
     Ref<Object> parent() const;
     Ref<Object> grandparent() const;
     /// Do not create or move children while walking this list.
-    const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+    const auto& children() const { return children_; }
     /// The first object of that name at any depth below, active or not.
     Ref<Object> child(std::string_view childName) const;
     /// This object and its active descendants, depth first.
@@ -111,7 +111,7 @@ public:
 
     // Components. "Under" is this object and its active descendants, depth first; "above" is this object and its
     // parents, nearest first. Disabled components are found too.
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const auto& components() const { return components_; }
     template <class T>
     Ref<T> get() const {
         return first<T>(Reach::Self);
@@ -212,11 +212,11 @@ private:
     Quat lastRotation_{1, 0, 0, 0};
     std::uint64_t movedInStep_ = 0;
     Scene& scene_;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<Object>, BlockAllocator<std::unique_ptr<Object>>> children_;
+    std::vector<std::unique_ptr<Component>, BlockAllocator<std::unique_ptr<Component>>> components_;
     /// Their classes, in the same order: a hook is asked of these, so that only the components that take it are
     /// visited.
-    std::vector<const TypeInfo*> types_;
+    std::vector<const TypeInfo*, BlockAllocator<const TypeInfo*>> types_;
 
 public:
     // Last, so that what a physics step reads and writes of an object shares as few cache lines as it can.

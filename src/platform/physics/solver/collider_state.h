@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/blocks.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/solver/shapes.h"
 
@@ -20,6 +21,9 @@ struct ColliderState {
 
     explicit ColliderState(Collider& collider) : owner(collider) {}
     virtual ~ColliderState();
+    // From the pools: each step reads the colliders that touch, to tell them of their contacts.
+    static void* operator new(std::size_t size) { return takeBlock(size); }
+    static void operator delete(void* state, std::size_t size) noexcept { returnBlock(state, size); }
 
     virtual void attach(Simulation& world);
     virtual void detach();
@@ -59,7 +63,7 @@ struct ColliderState {
     bool running = false, trigger = false;
     bool listed = false;          ///< Marks it while a query weeds out repeats.
     std::uint64_t lastBegin = 0;  ///< The step in which one of its contacts last began.
-    std::vector<Partner> partners;
+    std::vector<Partner, BlockAllocator<Partner>> partners;
     std::vector<b2Fixture*> fixtures;  ///< All on one Box2D body. A tile map keeps its own.
 
     Vec2 offset{0};

@@ -72,6 +72,25 @@ TEST(Body, WakesWhenItsSupportIsMovedSwitchedOffOrDugAway) {
     }
 }
 
+/// Digging in a chunk rebuilds its edges. Those that stay as they were keep their contacts, so a stack on them moves
+/// no more than waking it does (about a centimetre at the top), rather than starting its contacts again in every step.
+TEST(Body, RestsStillWhileTheGroundUnderItIsDug) {
+    Lab lab;
+    const auto map = lab.tiles();
+    std::vector<Ref<Body>> stack;
+    for (int i = 0; i < 6; ++i) stack.push_back(lab.box({4.5F, 0.5F + static_cast<float>(i)}));
+    lab.steps(200);
+    const Vec2 top = stack.back()->position();
+    float fastest = 0;
+    for (int i = 0; i < 60; ++i) {
+        map->setTile({12, -8}, i % 2);  // Deep in the chunk under the stack.
+        lab.steps(1);
+        for (const Ref<Body>& box : stack) fastest = std::max(fastest, length(box->velocity()));
+    }
+    EXPECT_LT(distance(stack.back()->position(), top), 0.02F);
+    EXPECT_LT(fastest, 0.02F);
+}
+
 TEST(Body, RollsOverTileSeamsAndRisesOutOfTheGround) {
     Lab lab;
     lab.tiles();

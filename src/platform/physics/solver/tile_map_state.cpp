@@ -68,6 +68,39 @@ b2EdgeShape edgeFrom(const Cells& cells, Int2 first, Int2 along, Int2 out, float
     return edge;
 }
 
+/// The edges along every run of a chunk's open faces, placed `offset` from its corner.
+std::vector<b2EdgeShape> edgesOf(const Cells& cells, float cellSize, b2Vec2 offset) {
+    std::vector<b2EdgeShape> edges;
+    for (Int2 out : facings) {
+        const Int2 along(-out.y, out.x);
+        for (int y = 0; y < side; ++y) {
+            // A run of open faces starts where the cell behind it along the surface has none.
+            const std::uint32_t behind = cells.exposedIn(y - along.y, out);
+            const std::uint32_t behindHere = along.x < 0 ? behind >> 1 : along.x > 0 ? behind << 1 : behind;
+            for (std::uint32_t starts = cells.exposedIn(y, out) & ~behindHere; starts != 0; starts &= starts - 1) {
+                b2EdgeShape& edge =
+                    edges.emplace_back(edgeFrom(cells, Int2(std::countr_zero(starts), y), along, out, cellSize));
+                for (b2Vec2* vertex : {&edge.m_vertex0, &edge.m_vertex1, &edge.m_vertex2, &edge.m_vertex3})
+                    *vertex += offset;
+            }
+        }
+    }
+    return edges;
+}
+
+/// Whether a fixture already is what the model would make of the edge.
+bool sameEdge(const b2Fixture& fixture, const b2EdgeShape& edge, const b2FixtureDef& model) {
+    const auto& built = static_cast<const b2EdgeShape&>(*fixture.GetShape());
+    const auto same = [](b2Vec2 a, b2Vec2 b) { return a.x == b.x && a.y == b.y; };
+    const b2Filter& filter = fixture.GetFilterData();
+    return built.m_oneSided == edge.m_oneSided && same(built.m_vertex0, edge.m_vertex0) &&
+           same(built.m_vertex1, edge.m_vertex1) && same(built.m_vertex2, edge.m_vertex2) &&
+           same(built.m_vertex3, edge.m_vertex3) && fixture.GetFriction() == model.friction &&
+           fixture.GetRestitution() == model.restitution && fixture.IsSensor() == model.isSensor &&
+           filter.categoryBits == model.filter.categoryBits && filter.maskBits == model.filter.maskBits &&
+           filter.groupIndex == model.filter.groupIndex;
+}
+
 }  // namespace
 
 TileMapState::~TileMapState() {
@@ -135,35 +168,42 @@ b2Body& TileMapState::districtOf(Chunk chunk) {
     return *body;
 }
 
+// An edge that the change left as it was keeps its fixture, and with it its contacts: what rests there is not dropped
+// for a step, and a blast's many rebuilds do not take every edge of a chunk out of Box2D's tree and put it back.
 void TileMapState::rebuild(Chunk chunk, const b2FixtureDef& model) {
-    if (auto old = edges_.extract(chunk)) {
-        for (b2Fixture* edge : old.mapped()) edge->GetBody()->DestroyFixture(edge);
+    std::vector<b2Fixture*> old;
+    if (auto built = edges_.extract(chunk)) old = std::move(built.mapped());
+    const Vec2 corner = map_->cornerOf(Int2(chunk.first, chunk.second) * side);
+    std::vector<b2EdgeShape> wanted;
+    if (inReach(corner)) {
+        extent_ = {glm::min(extent_.min, corner), glm::max(extent_.max, corner + cellSize_ * side)};
+        simulation->wake({corner, corner + cellSize_ * side}, model.filter.maskBits);
+        wanted = edgesOf(Cells(*map_, Int2(chunk.first, chunk.second)), cellSize_,
+                         toBox(corner) - districtOf(chunk).GetPosition());
     }
-    const Int2 first = Int2(chunk.first, chunk.second) * side;
-    const Vec2 corner = map_->cornerOf(first);
-    if (!inReach(corner)) return;
-    extent_ = {glm::min(extent_.min, corner), glm::max(extent_.max, corner + cellSize_ * side)};
-    simulation->wake({corner, corner + cellSize_ * side}, model.filter.maskBits);
 
-    const Cells cells(*map_, Int2(chunk.first, chunk.second));
-    b2Body& district = districtOf(chunk);
-    const b2Vec2 offset = toBox(corner) - district.GetPosition();
-    for (Int2 out : facings) {
-        const Int2 along(-out.y, out.x);
-        for (int y = 0; y < side; ++y) {
-            // A run of open faces starts where the cell behind it along the surface has none.
-            const std::uint32_t behind = cells.exposedIn(y - along.y, out);
-            const std::uint32_t behindHere = along.x < 0 ? behind >> 1 : along.x > 0 ? behind << 1 : behind;
-            for (std::uint32_t starts = cells.exposedIn(y, out) & ~behindHere; starts != 0; starts &= starts - 1) {
-                const Int2 cell(std::countr_zero(starts), y);
-                b2EdgeShape edge = edgeFrom(cells, cell, along, out, cellSize_);
-                for (b2Vec2* vertex : {&edge.m_vertex0, &edge.m_vertex1, &edge.m_vertex2, &edge.m_vertex3})
-                    *vertex += offset;
-                b2FixtureDef fixture = model;
-                fixture.shape = &edge;
-                edges_[chunk].push_back(district.CreateFixture(&fixture));
+    std::vector<b2Fixture*> kept(wanted.size(), nullptr);
+    for (b2Fixture*& fixture : old) {
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (!kept[i] && sameEdge(*fixture, wanted[i], model)) {
+                kept[i] = std::exchange(fixture, nullptr);
+                break;
             }
         }
+    }
+    for (b2Fixture* gone : old) {
+        if (gone) gone->GetBody()->DestroyFixture(gone);
+    }
+    if (wanted.empty()) return;
+    b2Body& district = districtOf(chunk);
+    std::vector<b2Fixture*>& edges = edges_[chunk];
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!kept[i]) {
+            b2FixtureDef fixture = model;
+            fixture.shape = &wanted[i];
+            kept[i] = district.CreateFixture(&fixture);
+        }
+        edges.push_back(kept[i]);
     }
 }
 

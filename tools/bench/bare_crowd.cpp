@@ -143,7 +143,7 @@ float BareCrowd::lowestHead() const {
 }  // namespace
 
 void addBareCrowdScenes() {
-    for (const int count : {100, 400}) {
+    for (const int count : {20, 100, 400}) {
         Summary::addScene("bareStanding" + std::to_string(count), static_cast<int>(std::lround(20 / stepSeconds)),
                           [count](benchmark::State& state) {
                               BareCrowd crowd(count);

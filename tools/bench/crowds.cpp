@@ -19,6 +19,14 @@ void standingAliens(benchmark::State& state, int count) {
     stage.countDrawCalls(state);
 }
 
+/// As a player drops them on the world's lawn, side by side.
+void aliensOnTheLawn(benchmark::State& state) {
+    Stage stage;
+    for (int i = 0; i < 20; ++i) stage.spawn("alien", {(static_cast<float>(i) - 9.5F) * 2.5F, 3.2F});
+    stage.settle(3);
+    stage.measure(state);
+}
+
 void limpHeap(benchmark::State& state) {
     Stage stage;
     const Vec2 ground = stage.addGround(200);
@@ -68,6 +76,7 @@ void addCrowdScenes(Summary& summary) {
     addBareCrowdScenes();
     Summary::addScene("standing100", 1000, [](auto& state) { standingAliens(state, 100); });
     Summary::addScene("standing400", 250, [](auto& state) { standingAliens(state, 400); });
+    Summary::addScene("lawn20", 2500, aliensOnTheLawn);
     Summary::addScene("limpHeap", 250, limpHeap);
     Summary::addScene("spawnAlien", 200, spawnAlien);
     Summary::addScene("fallingCrates", 250, fallingCrates);
@@ -84,6 +93,10 @@ void addCrowdScenes(Summary& summary) {
                         Figure{std::string("bareStanding") + count, "median"},
                         2});
     }
+    summary.addRow({"20 aliens on the world's lawn: whole step over bare Box2D's for as many figures",
+                    {"lawn20", "median"},
+                    Figure{"bareStanding20", "median"},
+                    2});
     summary.addRow({"400 standing aliens over 100", {"standing400", "median"}, Figure{"standing100", "median"}, 5});
     summary.addRow({"  the same in bare Box2D", {"bareStanding400", "median"}, Figure{"bareStanding100", "median"}});
     summary.addRow({"  so many would run in real time on one core, at that rate", {"standing400", "in_real_time"}});

@@ -93,9 +93,8 @@ Vec2 TileMap::cornerOf(Int2 cell) const {
 }
 
 TileMap::Tile TileMap::tile(Int2 cell) const {
-    const Int2 chunk = chunkOf(cell);
-    const auto found = cells().find({chunk.x, chunk.y});
-    return found == chunks_->end() ? 0 : found->second[indexInChunk(cell)];
+    const Chunk* chunk = chunkAt(chunkOf(cell));
+    return chunk ? (*chunk)[indexInChunk(cell)] : 0;
 }
 
 void TileMap::setTile(Int2 cell, Tile tile) {
@@ -112,8 +111,11 @@ int TileMap::tileCount() const {
 }
 
 const TileMap::Chunk* TileMap::chunkAt(Int2 chunk) const {
-    const auto found = cells().find({chunk.x, chunk.y});
-    return found == chunks_->end() ? nullptr : &found->second;
+    const std::pair place(chunk.x, chunk.y);
+    if (lastLook_ && lastLook_->first == place) return lastLook_->second;
+    const auto found = cells().find(place);
+    lastLook_.emplace(place, found == chunks_->end() ? nullptr : &found->second);
+    return lastLook_->second;
 }
 
 std::vector<Int2> TileMap::chunks() const {
@@ -126,6 +128,7 @@ bool TileMap::store(Int2 cell, Tile value) const {
     if (tile(cell) == value) return false;
     const Int2 chunk = chunkOf(cell);
     cells()[{chunk.x, chunk.y}][indexInChunk(cell)] = static_cast<std::uint16_t>(value);
+    lastLook_.reset();  // The chunk may be new.
     return true;
 }
 

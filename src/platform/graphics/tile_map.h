@@ -99,6 +99,9 @@ private:
     void forEachTile(const View& view, float margin, Visit visit) const;
 
     mutable std::optional<Chunks> chunks_;
+    /// What the last look for a chunk found, null for none: looks come in runs close together, such as those for the
+    /// parts of one body after another. A chunk, once made, stays where it is.
+    mutable std::optional<std::pair<std::pair<int, int>, const Chunk*>> lastLook_;
     DugCells dug_;
 };
 

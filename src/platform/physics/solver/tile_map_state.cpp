@@ -212,8 +212,10 @@ void TileMapState::forFixtures(const std::function<void(b2Fixture&)>& visit) con
         for (b2Fixture* fixture : edges) visit(*fixture);
 }
 
+// Every step asks this for every body near the map, so the cell is worked out from the place and size that the
+// edges were built for, which a query or a step brings up to date first; within the extent it is never far off.
 bool TileMapState::contains(Vec2 point) const {
-    return extent_.contains(point) && map_ && map_->tile(map_->cellAt(point)) != 0;
+    return extent_.contains(point) && map_ && map_->tile(Int2(glm::floor((point - origin_) / cellSize_))) != 0;
 }
 
 std::optional<Vec2> TileMapState::closestPoint(Vec2 point) const {

@@ -81,18 +81,19 @@ void crater(benchmark::State& state, int copies) {
         if (std::abs(cell.x) < 60) lawn.emplace_back(cell, tile);
     });
 
-    while (state.KeepRunning()) {
-        state.PauseTiming();
-        for (const auto& [cell, tile] : lawn) earth.setTile(cell, tile);
-        stage.settle(4);
-        const int before = earth.tileCount();
-        state.ResumeTiming();
-        stage.spawn("explosion_large", {0, 0.2F});
-        stage.settle(0.1F);
-        state.PauseTiming();
-        state.counters["cells"] = before - earth.tileCount();
-        state.ResumeTiming();
-    }
+    int before = 0;
+    timeEach(
+        state,
+        [&] {
+            stage.spawn("explosion_large", {0, 0.2F});
+            stage.settle(0.1F);
+        },
+        [&] {
+            for (const auto& [cell, tile] : lawn) earth.setTile(cell, tile);
+            stage.settle(4);
+            before = earth.tileCount();
+        });
+    state.counters["cells"] = before - earth.tileCount();
 }
 
 void woundedCrowd(benchmark::State& state) {
@@ -138,7 +139,10 @@ void addDamageScenes(Summary& summary) {
                     Figure{"battle", "median"},
                     3});
     summary.addRow({"  the same with drawing", {"battleDrawn", "p99"}, Figure{"battleDrawn", "median"}, 3});
-    summary.addRow({"the largest blast, on a map 16 times larger", {"craterOnHugeMap"}, Figure{"crater"}, 1.2});
+    summary.addRow({"the largest blast, on a map 16 times larger",
+                    {"craterOnHugeMap", "median"},
+                    Figure{"crater", "median"},
+                    1.2});
     summary.addRow({"100 wounded characters and the interface: draw calls", {"woundedCrowd", "draw_calls"}, {}, 60});
     summary.addRow(
         {"a wound on 1024 x 1024 texels over one on 32 x 32", {"woundOnHugePart"}, Figure{"woundOnSmallPart"}, 1.5});

@@ -13,10 +13,15 @@ double percentile(std::vector<double> values, double share) {
     return values.at(static_cast<std::size_t>(static_cast<double>(values.size()) * share));
 }
 
-void timeEach(benchmark::State& state, const std::function<void()>& work) {
+void timeEach(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& prepare) {
     std::vector<double> times;
     times.reserve(state.max_iterations);
     while (state.KeepRunning()) {
+        if (prepare) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+        }
         const double start = threadSeconds();
         work();
         times.push_back((threadSeconds() - start) * 1000);

@@ -46,8 +46,8 @@ private:
 /// The value that so large a share of the values stays below.
 double percentile(std::vector<double> values, double share);
 
-/// Times the work once for each of the benchmark's iterations, in this thread's processor time. Leaves the counters
-/// "median", "p99" and "worst", in milliseconds.
-void timeEach(benchmark::State& state, const std::function<void()>& work);
+/// Times the work once for each of the benchmark's iterations, in this thread's processor time, after `prepare`, which
+/// is not timed. Leaves the counters "median", "p99" and "worst", in milliseconds.
+void timeEach(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
 }  // namespace kb

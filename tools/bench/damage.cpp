@@ -120,7 +120,7 @@ void paintWounds(benchmark::State& state, int side) {
     part.uploadtextur(sheet);
     part.erSize = 12;
     part.UpdateTexture({16, 16});
-    while (state.KeepRunning()) part.UpdateTexture({16, 16});
+    timeEach(state, [&] { part.UpdateTexture({16, 16}); });
 }
 
 }  // namespace
@@ -144,8 +144,10 @@ void addDamageScenes(Summary& summary) {
                     Figure{"crater", "median"},
                     1.2});
     summary.addRow({"100 wounded characters and the interface: draw calls", {"woundedCrowd", "draw_calls"}, {}, 60});
-    summary.addRow(
-        {"a wound on 1024 x 1024 texels over one on 32 x 32", {"woundOnHugePart"}, Figure{"woundOnSmallPart"}, 1.5});
+    summary.addRow({"a wound on 1024 x 1024 texels over one on 32 x 32",
+                    {"woundOnHugePart", "median"},
+                    Figure{"woundOnSmallPart", "median"},
+                    1.5});
 }
 
 }  // namespace kb

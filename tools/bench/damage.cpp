@@ -106,10 +106,9 @@ void woundedCrowd(benchmark::State& state) {
     stage.measure(state, [&] { stage.graphics().draw(); });
 }
 
-/// Paints the same disc again and again into a part with a square texture.
-void paintWounds(benchmark::State& state, int side) {
-    Stage stage;
-    const Ref<Aline> alien = stage.spawn("alien", {0, 3.2F})->get<Aline>();
+/// The first part of a new alien, with square textures of so many texels a side.
+AlineParts& partWithTexture(Stage& stage, Vec2 place, int side) {
+    const Ref<Aline> alien = stage.spawn("alien", place)->get<Aline>();
     const TexturePtr sheet = Texture::create(side, side);
     sheet->write(sheet->region(), std::vector(static_cast<std::size_t>(side) * side, Texel{90, 200, 60, 255}));
     alien->_blod = alien->_bons = sheet;
@@ -119,8 +118,22 @@ void paintWounds(benchmark::State& state, int side) {
     part.w = part.h = side;
     part.uploadtextur(sheet);
     part.erSize = 12;
-    part.UpdateTexture({16, 16});
-    timeEach(state, [&] { part.UpdateTexture({16, 16}); });
+    return part;
+}
+
+/// Paints the same disc again and again into a part with a small texture and one with a huge one, in turn.
+void paintWounds(benchmark::State& state) {
+    Stage stage;
+    AlineParts& small = partWithTexture(stage, {-3, 3.2F}, 32);
+    AlineParts& huge = partWithTexture(stage, {3, 3.2F}, 1024);
+    for (AlineParts* part : {&small, &huge}) part->UpdateTexture({16, 16});
+    timeInTurn(state, {{"small",
+                        [&] {
+                            small.UpdateTexture({16, 16});
+                        }},
+                       {"huge", [&] {
+                            huge.UpdateTexture({16, 16});
+                        }}});
 }
 
 }  // namespace
@@ -131,8 +144,7 @@ void addDamageScenes(Summary& summary) {
     Summary::addScene("crater", 100, [](auto& state) { crater(state, 1); });
     Summary::addScene("craterOnHugeMap", 100, [](auto& state) { crater(state, 16); });
     Summary::addScene("woundedCrowd", 25, woundedCrowd);
-    Summary::addScene("woundOnSmallPart", 20000, [](auto& state) { paintWounds(state, 32); });
-    Summary::addScene("woundOnHugePart", 20000, [](auto& state) { paintWounds(state, 1024); });
+    Summary::addScene("wounds", 20000, paintWounds);
 
     summary.addRow({"30 mixed creatures, shot and blown up for 30 s: 99th percentile over median",
                     {"battle", "p99"},
@@ -144,10 +156,8 @@ void addDamageScenes(Summary& summary) {
                     Figure{"crater", "median"},
                     1.2});
     summary.addRow({"100 wounded characters and the interface: draw calls", {"woundedCrowd", "draw_calls"}, {}, 60});
-    summary.addRow({"a wound on 1024 x 1024 texels over one on 32 x 32",
-                    {"woundOnHugePart", "median"},
-                    Figure{"woundOnSmallPart", "median"},
-                    1.5});
+    summary.addRow(
+        {"a wound on 1024 x 1024 texels over one on 32 x 32", {"wounds", "huge"}, Figure{"wounds", "small"}, 1.5});
 }
 
 }  // namespace kb

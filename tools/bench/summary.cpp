@@ -31,6 +31,18 @@ void timeEach(benchmark::State& state, const std::function<void()>& work, const 
     state.counters["worst"] = std::ranges::max(times);
 }
 
+void timeInTurn(benchmark::State& state, const std::vector<std::pair<std::string, std::function<void()>>>& works) {
+    std::vector<std::vector<double>> times(works.size());
+    while (state.KeepRunning()) {
+        for (std::size_t i = 0; i < works.size(); ++i) {
+            const double start = threadSeconds();
+            works[i].second();
+            times[i].push_back((threadSeconds() - start) * 1000);
+        }
+    }
+    for (std::size_t i = 0; i < works.size(); ++i) state.counters[works[i].first] = percentile(times[i], 0.5);
+}
+
 void Summary::addScene(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& scene) {
     benchmark::RegisterBenchmark(name.c_str(), scene)->Iterations(iterations)->Unit(benchmark::kMillisecond);
 }

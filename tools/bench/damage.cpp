@@ -7,6 +7,7 @@
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
 #include "bodies/shared/object_marker.h"
+#include "platform/core/thread_time.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/tile_map.h"
 #include "platform/physics/body.h"
@@ -66,34 +67,60 @@ void forEachTile(const TileMap& map, Visit visit) {
     }
 }
 
-/// The largest explosion on the lawn, until its crater is dug and solid, with so many copies of the map side by side.
-void crater(benchmark::State& state, int copies) {
-    constexpr int mapWidth = 512;  // Cells.
-    Stage stage;
-    for (const Ref<TileMap>& map : stage.scene().all<TileMap>()) {
-        forEachTile(*map, [&](Int2 cell, TileMap::Tile tile) {
-            for (int i = 1; i < copies; ++i) map->setTile(cell + Int2(i * mapWidth, 0), tile);
+/// A world whose map is copied so many times side by side, for the largest explosion on its lawn.
+class CraterSite {
+public:
+    explicit CraterSite(int copies) : earth_(*stage_.scene().find("terrain")->get<TileMap>()) {
+        constexpr int mapWidth = 512;  // Cells.
+        for (const Ref<TileMap>& map : stage_.scene().all<TileMap>()) {
+            forEachTile(*map, [&](Int2 cell, TileMap::Tile tile) {
+                for (int i = 1; i < copies; ++i) map->setTile(cell + Int2(i * mapWidth, 0), tile);
+            });
+        }
+        forEachTile(earth_, [&](Int2 cell, TileMap::Tile tile) {
+            if (std::abs(cell.x) < 60) lawn_.emplace_back(cell, tile);
         });
     }
-    TileMap& earth = *stage.scene().find("terrain")->get<TileMap>();
-    std::vector<std::pair<Int2, TileMap::Tile>> lawn;
-    forEachTile(earth, [&](Int2 cell, TileMap::Tile tile) {
-        if (std::abs(cell.x) < 60) lawn.emplace_back(cell, tile);
-    });
 
-    int before = 0;
-    timeEach(
-        state,
-        [&] {
-            stage.spawn("explosion_large", {0, 0.2F});
-            stage.settle(0.1F);
-        },
-        [&] {
-            for (const auto& [cell, tile] : lawn) earth.setTile(cell, tile);
-            stage.settle(4);
-            before = earth.tileCount();
-        });
-    state.counters["cells"] = before - earth.tileCount();
+    /// Fills the lawn again and lets all come to rest.
+    void mend() {
+        for (const auto& [cell, tile] : lawn_) earth_.setTile(cell, tile);
+        stage_.settle(4);
+        before_ = earth_.tileCount();
+    }
+    /// Until its crater is dug and solid.
+    void blast() {
+        stage_.spawn("explosion_large", {0, 0.2F});
+        stage_.settle(0.1F);
+    }
+    int dug() const { return before_ - earth_.tileCount(); }
+
+private:
+    Stage stage_;
+    TileMap& earth_;
+    std::vector<std::pair<Int2, TileMap::Tile>> lawn_;
+    int before_ = 0;
+};
+
+/// The same blast on the lawn of the world and on that of a world 16 times as wide, in turn and each first as often,
+/// so that what else the machine does meanwhile, and what one leaves in the cache, fall on both alike.
+void craters(benchmark::State& state) {
+    CraterSite lawn(1), huge(16);
+    std::vector<double> times[2];
+    for (bool lawnFirst = true; state.KeepRunning(); lawnFirst = !lawnFirst) {
+        state.PauseTiming();
+        lawn.mend();
+        huge.mend();
+        state.ResumeTiming();
+        for (const int site : lawnFirst ? std::array{0, 1} : std::array{1, 0}) {
+            const double start = threadSeconds();
+            (site == 0 ? lawn : huge).blast();
+            times[site].push_back((threadSeconds() - start) * 1000);
+        }
+    }
+    state.counters["lawn"] = percentile(times[0], 0.5);
+    state.counters["huge"] = percentile(times[1], 0.5);
+    state.counters["cells"] = lawn.dug();
 }
 
 void woundedCrowd(benchmark::State& state) {
@@ -141,8 +168,7 @@ void paintWounds(benchmark::State& state) {
 void addDamageScenes(Summary& summary) {
     Summary::addScene("battle", 1500, [](auto& state) { battle(state, false); });
     Summary::addScene("battleDrawn", 1500, [](auto& state) { battle(state, true); });
-    Summary::addScene("crater", 100, [](auto& state) { crater(state, 1); });
-    Summary::addScene("craterOnHugeMap", 100, [](auto& state) { crater(state, 16); });
+    Summary::addScene("craters", 100, craters);
     Summary::addScene("woundedCrowd", 25, woundedCrowd);
     Summary::addScene("wounds", 20000, paintWounds);
 
@@ -151,10 +177,8 @@ void addDamageScenes(Summary& summary) {
                     Figure{"battle", "median"},
                     3});
     summary.addRow({"  the same with drawing", {"battleDrawn", "p99"}, Figure{"battleDrawn", "median"}, 3});
-    summary.addRow({"the largest blast, on a map 16 times larger",
-                    {"craterOnHugeMap", "median"},
-                    Figure{"crater", "median"},
-                    1.2});
+    summary.addRow(
+        {"the largest blast, on a map 16 times larger", {"craters", "huge"}, Figure{"craters", "lawn"}, 1.2});
     summary.addRow({"100 wounded characters and the interface: draw calls", {"woundedCrowd", "draw_calls"}, {}, 60});
     summary.addRow(
         {"a wound on 1024 x 1024 texels over one on 32 x 32", {"wounds", "huge"}, Figure{"wounds", "small"}, 1.5});

@@ -7,7 +7,6 @@
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
 #include "bodies/shared/object_marker.h"
-#include "platform/core/thread_time.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/tile_map.h"
 #include "platform/physics/body.h"
@@ -102,24 +101,13 @@ private:
     int before_ = 0;
 };
 
-/// The same blast on the lawn of the world and on that of a world 16 times as wide, in turn and each first as often,
-/// so that what else the machine does meanwhile, and what one leaves in the cache, fall on both alike.
+/// The same blast on the lawn of the world and on that of a world 16 times as wide, in turn.
 void craters(benchmark::State& state) {
     CraterSite lawn(1), huge(16);
-    std::vector<double> times[2];
-    for (bool lawnFirst = true; state.KeepRunning(); lawnFirst = !lawnFirst) {
-        state.PauseTiming();
+    timeInTurn(state, {{"lawn", [&] { lawn.blast(); }}, {"huge", [&] { huge.blast(); }}}, [&] {
         lawn.mend();
         huge.mend();
-        state.ResumeTiming();
-        for (const int site : lawnFirst ? std::array{0, 1} : std::array{1, 0}) {
-            const double start = threadSeconds();
-            (site == 0 ? lawn : huge).blast();
-            times[site].push_back((threadSeconds() - start) * 1000);
-        }
-    }
-    state.counters["lawn"] = percentile(times[0], 0.5);
-    state.counters["huge"] = percentile(times[1], 0.5);
+    });
     state.counters["cells"] = lawn.dug();
 }
 
@@ -154,13 +142,8 @@ void paintWounds(benchmark::State& state) {
     AlineParts& small = partWithTexture(stage, {-3, 3.2F}, 32);
     AlineParts& huge = partWithTexture(stage, {3, 3.2F}, 1024);
     for (AlineParts* part : {&small, &huge}) part->UpdateTexture({16, 16});
-    timeInTurn(state, {{"small",
-                        [&] {
-                            small.UpdateTexture({16, 16});
-                        }},
-                       {"huge", [&] {
-                            huge.UpdateTexture({16, 16});
-                        }}});
+    const auto paint = [](AlineParts& part) { return [&part] { part.UpdateTexture({16, 16}); }; };
+    timeInTurn(state, {{"small", paint(small)}, {"huge", paint(huge)}});
 }
 
 }  // namespace

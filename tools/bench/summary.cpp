@@ -13,15 +13,10 @@ double percentile(std::vector<double> values, double share) {
     return values.at(static_cast<std::size_t>(static_cast<double>(values.size()) * share));
 }
 
-void timeEach(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& prepare) {
+void timeEach(benchmark::State& state, const std::function<void()>& work) {
     std::vector<double> times;
     times.reserve(state.max_iterations);
     while (state.KeepRunning()) {
-        if (prepare) {
-            state.PauseTiming();
-            prepare();
-            state.ResumeTiming();
-        }
         const double start = threadSeconds();
         work();
         times.push_back((threadSeconds() - start) * 1000);
@@ -31,10 +26,17 @@ void timeEach(benchmark::State& state, const std::function<void()>& work, const 
     state.counters["worst"] = std::ranges::max(times);
 }
 
-void timeInTurn(benchmark::State& state, const std::vector<std::pair<std::string, std::function<void()>>>& works) {
+void timeInTurn(benchmark::State& state, const std::vector<std::pair<std::string, std::function<void()>>>& works,
+                const std::function<void()>& prepare) {
     std::vector<std::vector<double>> times(works.size());
-    while (state.KeepRunning()) {
-        for (std::size_t i = 0; i < works.size(); ++i) {
+    for (std::size_t first = 0; state.KeepRunning(); first = (first + 1) % works.size()) {
+        if (prepare) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+        }
+        for (std::size_t turn = 0; turn < works.size(); ++turn) {
+            const std::size_t i = (first + turn) % works.size();
             const double start = threadSeconds();
             works[i].second();
             times[i].push_back((threadSeconds() - start) * 1000);

@@ -46,11 +46,13 @@ private:
 /// The value that so large a share of the values stays below.
 double percentile(std::vector<double> values, double share);
 
-/// Times the work once for each of the benchmark's iterations, in this thread's processor time, after `prepare`, which
-/// is not timed. Leaves the counters "median", "p99" and "worst", in milliseconds.
-void timeEach(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& prepare = {});
-/// Times several pieces of work in turn, each once for each of the benchmark's iterations, so that what else the
-/// machine does meanwhile falls on all of them alike. Leaves the median of each under its name, in milliseconds.
-void timeInTurn(benchmark::State& state, const std::vector<std::pair<std::string, std::function<void()>>>& works);
+/// Times the work once for each of the benchmark's iterations, in this thread's processor time. Leaves the counters
+/// "median", "p99" and "worst", in milliseconds.
+void timeEach(benchmark::State& state, const std::function<void()>& work);
+/// Times several pieces of work in turn, each once for each of the benchmark's iterations and each first as often,
+/// after `prepare`, which is not timed: what else the machine does meanwhile, and what one leaves in the cache, fall on
+/// all of them alike. Leaves the median of each under its name, in milliseconds.
+void timeInTurn(benchmark::State& state, const std::vector<std::pair<std::string, std::function<void()>>>& works,
+                const std::function<void()>& prepare = {});
 
 }  // namespace kb

@@ -88,17 +88,13 @@ std::vector<b2EdgeShape> edgesOf(const Cells& cells, float cellSize, b2Vec2 offs
     return edges;
 }
 
-/// Whether a fixture already is what the model would make of the edge.
-bool sameEdge(const b2Fixture& fixture, const b2EdgeShape& edge, const b2FixtureDef& model) {
+/// Whether a fixture holds that very edge.
+bool holds(const b2Fixture& fixture, const b2EdgeShape& edge) {
     const auto& built = static_cast<const b2EdgeShape&>(*fixture.GetShape());
     const auto same = [](b2Vec2 a, b2Vec2 b) { return a.x == b.x && a.y == b.y; };
-    const b2Filter& filter = fixture.GetFilterData();
     return built.m_oneSided == edge.m_oneSided && same(built.m_vertex0, edge.m_vertex0) &&
            same(built.m_vertex1, edge.m_vertex1) && same(built.m_vertex2, edge.m_vertex2) &&
-           same(built.m_vertex3, edge.m_vertex3) && fixture.GetFriction() == model.friction &&
-           fixture.GetRestitution() == model.restitution && fixture.IsSensor() == model.isSensor &&
-           filter.categoryBits == model.filter.categoryBits && filter.maskBits == model.filter.maskBits &&
-           filter.groupIndex == model.filter.groupIndex;
+           same(built.m_vertex3, edge.m_vertex3);
 }
 
 }  // namespace
@@ -185,8 +181,9 @@ void TileMapState::rebuild(Chunk chunk, const b2FixtureDef& model) {
     std::vector<b2Fixture*> kept(wanted.size(), nullptr);
     for (b2Fixture*& fixture : old) {
         for (std::size_t i = 0; i < wanted.size(); ++i) {
-            if (!kept[i] && sameEdge(*fixture, wanted[i], model)) {
+            if (!kept[i] && holds(*fixture, wanted[i])) {
                 kept[i] = std::exchange(fixture, nullptr);
+                conform(*kept[i], model);
                 break;
             }
         }

@@ -82,7 +82,7 @@ private:
     void onDetach() override;
     void onPlaced() override;
 
-    InPlace<BodyState, 200> state_;  ///< The room is checked where it is made.
+    InPlace<BodyState, 224> state_;  ///< The room is checked where it is made.
 };
 
 }  // namespace kb

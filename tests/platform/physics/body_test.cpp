@@ -106,6 +106,39 @@ TEST(Body, RollsOverTileSeamsAndRisesOutOfTheGround) {
     EXPECT_TRUE(near(buried->position(), {-45, 0.51F}));
 }
 
+/// A body that drifts in the open is not asked about the ground again while it stays there, so each way that the
+/// ground may come to it must reach it. It ends deep inside, where no edge touches it.
+TEST(Body, RisesOutOfCellsThatAreFilledMovedOrMadeAroundIt) {
+    const std::function<void(Lab&, TileMap&, Int2)> arrivals[] = {
+        [](Lab&, TileMap& map, Int2 cell) {
+            for (int i = 0; i < 25; ++i) map.setTile(cell + Int2(i % 5 - 2, i / 5 - 2), 1);
+        },
+        [](Lab&, TileMap& map, Int2) {
+            map.object().setPosition({0, 7});
+        },
+        [](Lab& lab, TileMap&, Int2 cell) {
+            const std::string rect = std::to_string(cell.x - 2) + ", " + std::to_string(cell.y - 2) + ", 5, 5";
+            lab.build("{TileMapCollider: {}, TileMap: {kinds: [{symbol: x}], patches: [{tile: x, rect: [" + rect +
+                      "]}]}}");
+        },
+    };
+    for (const auto& arrive : arrivals) {
+        Lab lab;
+        const auto map = lab.tiles();
+        const auto body = lab.box({0.5F, 5.5F}, "gravityScale: 0, velocity: [0.05, 0]");
+        lab.steps(30);
+        ASSERT_TRUE(body->awake());
+        const auto burials = [&] {
+            return std::ranges::count_if(lab.scene().all<TileMap>(),
+                                         [&](const auto& each) { return each->tile(each->cellAt(body->position())); });
+        };
+        arrive(lab, *map, map->cellAt(body->position()));
+        ASSERT_EQ(burials(), 1);
+        lab.steps(40);
+        EXPECT_EQ(burials(), 0) << &arrive - arrivals;
+    }
+}
+
 TEST(Body, SurvivesBadInput) {
     const char* const trees[] = {
         "{Body: {}, PolygonCollider: {paths: [[], [[0, 0], [1, 1]], [[0, 0], [1, 1], [2, 2]]]}}",

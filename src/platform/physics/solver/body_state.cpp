@@ -134,13 +134,23 @@ void BodyState::beforeStep(float seconds) {
     velocityBefore = fromBox(handle->GetLinearVelocity());
     if (positionGoal || angleGoal) steer(seconds);
     wasAwake = handle->IsAwake();
-    if (wasAwake && coreCollider && type == BodyType::Dynamic) {
-        Vec2 at = fromBox(handle->GetWorldPoint(core));
-        for (TileMapState* map : simulation->tileMaps) {
-            if (map->near(at) && map->unbury(*this, at)) at = fromBox(handle->GetWorldPoint(core));
-        }
-    }
+    if (wasAwake && coreCollider && type == BodyType::Dynamic) leaveFilledCells();
     positionBefore = fromBox(handle->GetPosition());
+}
+
+// Every step asks this of every awake body, and most stay in a region clear of filled cells from one step to the next.
+void BodyState::leaveFilledCells() {
+    Vec2 at = fromBox(handle->GetWorldPoint(core));
+    if (unburiedAsOf == simulation->groundRevision && unburied.contains(at)) return;
+    Bounds clearing{Vec2(-infinity), Vec2(infinity)};
+    bool clear = true;
+    for (TileMapState* map : simulation->tileMaps) {
+        if (map->narrowClearing(at, clearing)) continue;
+        clear = false;
+        if (map->unbury(*this, at)) at = fromBox(handle->GetWorldPoint(core));
+    }
+    unburied = clearing;
+    unburiedAsOf = clear ? simulation->groundRevision : 0;
 }
 
 // The velocities allow for the gravity and damping that the step will apply to them.

@@ -39,6 +39,9 @@ struct BodyState {
     Vec2 positionBefore{0};
     float depth = 0;
     bool wasAwake = false;
+    /// Round its core, where no tile map had a filled cell as of that revision of the ground.
+    Bounds unburied{Vec2(infinity), Vec2(-infinity)};
+    std::uint64_t unburiedAsOf = 0;
 
     /// A point inside its largest solid shape, and that shape's collider.
     b2Vec2 core{0, 0};
@@ -59,6 +62,7 @@ private:
     void make();
     void follow();
     void steer(float seconds);
+    void leaveFilledCells();
 
     bool launched_ = false;  ///< The Box2D body has been given the velocities.
 };

@@ -44,6 +44,7 @@ public:
     Roster<ColliderState, &ColliderState::triggerSlot> triggers;
     Roster<TileMapState, &TileMapState::mapSlot> tileMaps;
     Roster<JointState, &JointState::slot> joints;
+    std::uint64_t groundRevision = 1;  ///< Changes whenever a tile map's cells, place or extent may have.
 
     // Those with work pending.
     Roster<BodyState, &BodyState::staleSlot> staleBodies;

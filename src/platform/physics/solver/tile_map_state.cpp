@@ -129,6 +129,7 @@ void TileMapState::cellChanged(Int2 cell) {
 }
 
 void TileMapState::refresh() {
+    ++simulation->groundRevision;  // Whatever changed the map made it stale, and a step brings it up to date first.
     const Ref<TileMap> map = owner.get<TileMap>();
     const Vec2 origin = owner.position();
     if (!map || !(map->cellSize >= 0.01F && map->cellSize <= 1000)) {
@@ -209,10 +210,36 @@ void TileMapState::forFixtures(const std::function<void(b2Fixture&)>& visit) con
         for (b2Fixture* fixture : edges) visit(*fixture);
 }
 
-// Every step asks this for every body near the map, so the cell is worked out from the place and size that the
-// edges were built for, which a query or a step brings up to date first; within the extent it is never far off.
+// The cell is worked out from the place and size that the edges were built for, which a query or a step brings up to
+// date first; within the extent it is never far off.
 bool TileMapState::contains(Vec2 point) const {
-    return extent_.contains(point) && map_ && map_->tile(Int2(glm::floor((point - origin_) / cellSize_))) != 0;
+    return extent_.contains(point) && map_ && map_->tile(Int2(cellOf(point))) != 0;
+}
+
+bool TileMapState::narrowClearing(Vec2 point, Bounds& clearing) const {
+    if (!near(point)) {
+        // The extent is shut out on the side where the point lies farthest from it.
+        const Vec2 low = extent_.min - point, high = point - extent_.max;
+        const int axis = std::max(low.x, high.x) >= std::max(low.y, high.y) ? 0 : 1;
+        if (low[axis] >= high[axis]) {
+            clearing.max[axis] = std::min(clearing.max[axis], std::nextafter(extent_.min[axis], -infinity));
+        } else {
+            clearing.min[axis] = std::max(clearing.min[axis], std::nextafter(extent_.max[axis], infinity));
+        }
+        return true;
+    }
+    if (!map_) return true;
+    const Vec2 cell = cellOf(point);
+    if (map_->tile(Int2(cell)) != 0) return false;
+    // Rounding is monotonic, so a point between two corners that fall in this cell falls in it too.
+    const float margin = cellSize_ / 64;
+    const Vec2 low = origin_ + cell * cellSize_ + margin, high = low + (cellSize_ - 2 * margin);
+    if (cellOf(low) == cell && cellOf(high) == cell) {
+        clearing = {glm::max(clearing.min, low), glm::min(clearing.max, high)};
+    } else {
+        clearing = {Vec2(infinity), Vec2(-infinity)};  // Too far out for the floats to tell; asked again next time.
+    }
+    return true;
 }
 
 std::optional<Vec2> TileMapState::closestPoint(Vec2 point) const {

@@ -28,12 +28,16 @@ struct TileMapState final : ColliderState {
     /// Whether the point lies round the chunks that it has built; only there can it contain anything, or `unbury` move
     /// anything.
     bool near(Vec2 point) const { return extent_.contains(point); }
+    /// Narrows a region round a point to where, like the point, it has no filled cell. Returns false, and leaves the
+    /// region as it was, where the point lies in a filled cell.
+    bool narrowClearing(Vec2 point, Bounds& clearing) const;
 
     int mapSlot = -1;
 
 private:
     using Chunk = std::pair<int, int>;
 
+    Vec2 cellOf(Vec2 point) const { return glm::floor((point - origin_) / cellSize_); }
     void cellChanged(Int2 cell);
     void rebuild(Chunk chunk, const b2FixtureDef& model);
     b2Body& districtOf(Chunk chunk);

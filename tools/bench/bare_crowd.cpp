@@ -53,16 +53,17 @@ float toRadians(float degrees) {
 /// Standing figures: what a crowd of aliens costs at the least. Each has the alien's fourteen parts as boxes of their
 /// sizes and places, its thirteen hinges, limited, and its own negative collision group. A target joint holds the head
 /// (8 Hz, at most 1000) and each foot (5 Hz, at most 200), and every part turns back to its upright pose at the
-/// muscles' rate. Nothing sleeps. It settles on making.
+/// muscles' rate. The feet rest on the ground. Nothing sleeps. It settles on making.
 class BareCrowd {
 public:
     explicit BareCrowd(int count);
 
     void step();
     float lowestHead() const;
+    int touching() const;
 
 private:
-    void addFigure(b2Vec2 origin, std::int16_t group, b2Body& ground);
+    void addFigure(b2Vec2 origin, std::int16_t group, b2Body& anchorage);
 
     b2World world_;
     std::vector<b2Body*> bodies_;
@@ -70,8 +71,10 @@ private:
 
 BareCrowd::BareCrowd(int count) : world_({0, -9.81F}) {
     world_.SetAllowSleeping(false);
-    const b2BodyDef groundDefinition;
-    b2Body* ground = world_.CreateBody(&groundDefinition);
+    const b2BodyDef still;
+    b2Body* ground = world_.CreateBody(&still);
+    // Box2D does not collide bodies that a joint holds together, so the targets hold on to a body of their own.
+    b2Body* anchorage = world_.CreateBody(&still);
     b2PolygonShape floor;
     const float halfWidth = (static_cast<float>(count) + 10) * elbowRoom / 2;
     floor.SetAsBox(halfWidth, 1, {0, -1}, 0);
@@ -80,11 +83,11 @@ BareCrowd::BareCrowd(int count) : world_({0, -9.81F}) {
     const float first = (1 - static_cast<float>(count)) * elbowRoom / 2;
     for (int figure = 0; figure < count; ++figure)
         addFigure({first + static_cast<float>(figure) * elbowRoom, soleDepth}, static_cast<std::int16_t>(-1 - figure),
-                  *ground);
+                  *anchorage);
     for (float time = 0; time < settleSeconds; time += stepSeconds) this->step();
 }
 
-void BareCrowd::addFigure(b2Vec2 origin, std::int16_t group, b2Body& ground) {
+void BareCrowd::addFigure(b2Vec2 origin, std::int16_t group, b2Body& anchorage) {
     std::array<b2Body*, 14> made{};
     for (std::size_t i = 0; i < parts().size(); ++i) {
         const Part& part = parts()[i];
@@ -116,11 +119,11 @@ void BareCrowd::addFigure(b2Vec2 origin, std::int16_t group, b2Body& ground) {
     }
     const auto hold = [&](b2Body& body, b2Vec2 anchor, float hertz, float maxForce) {
         b2MouseJointDef pull;
-        pull.bodyA = &ground;
+        pull.bodyA = &anchorage;
         pull.bodyB = &body;
         pull.target = body.GetWorldPoint(anchor);
         pull.maxForce = maxForce;
-        b2LinearStiffness(pull.stiffness, pull.damping, hertz, 1, &ground, &body);  // Damped as the game's are.
+        b2LinearStiffness(pull.stiffness, pull.damping, hertz, 1, &anchorage, &body);  // Damped as the game's are.
         world_.CreateJoint(&pull);
     };
     hold(*made[Head], {0, -0.05F}, 8, 1000);
@@ -131,6 +134,13 @@ void BareCrowd::addFigure(b2Vec2 origin, std::int16_t group, b2Body& ground) {
 void BareCrowd::step() {
     for (b2Body* body : bodies_) body->SetAngularVelocity(-muscleRate * body->GetAngle());
     world_.Step(stepSeconds, velocityIterations, positionIterations);
+}
+
+int BareCrowd::touching() const {
+    int count = 0;
+    for (const b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext())
+        count += contact->IsTouching() ? 1 : 0;
+    return count;
 }
 
 float BareCrowd::lowestHead() const {
@@ -149,6 +159,7 @@ void addBareCrowdScenes() {
                               BareCrowd crowd(count);
                               timeEach(state, [&] { crowd.step(); });
                               state.counters["lowest_head"] = crowd.lowestHead();
+                              state.counters["touching"] = crowd.touching();
                           });
     }
 }

@@ -2,7 +2,6 @@
 
 #include "bodies/alien/alien.h"
 #include "bodies/alien/alien_part.h"
-#include "platform/core/cache.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/type.h"
 
@@ -20,10 +19,6 @@ void BONANIM::onStart() {
 }
 
 void BONANIM::onStep() {
-    // The step reads the part, the hinge, the bone and the body, which lie apart: asked for at once, they arrive
-    // together rather than one after another.
-    for (const Entity* ahead : {part_.entity(), hinge_.entity(), targit.entity(), knownBody()})
-        fetch(ahead, 2 * cacheLine);
     if (ani || !part_->_alin->live || !hinge_ || !hinge_->connectedBody()) return;
     pullToward(boneAngle(*targit));
 }

@@ -22,8 +22,6 @@ protected:
     /// The angle of a bone in the world. Most bones keep still from one step to the next, so it is worked out again
     /// only once the bone has turned.
     float boneAngle(const Object& bone);
-    /// The body once `body` has found it, else null.
-    Entity* knownBody() const { return body_.entity(); }
 
 private:
     static constexpr float unknown = std::numeric_limits<float>::quiet_NaN();

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/cache.h"
-
 namespace kb {
 
 /// A set with constant-time entry and exit. Each member keeps its own place in `slot`, -1 while it is outside. The
@@ -37,16 +35,21 @@ public:
         members_.clear();
     }
 
-    /// Visits every member, and fetches those to come meanwhile, and then what `ahead` names of each: a large crowd
-    /// does not fit the processor's cache.
+    /// Visits every member, and meanwhile lets `ahead` ask the processor for what the visit of one to come will read:
+    /// a large crowd does not fit its cache.
     template <class Visit, class Ahead>
     void sweep(Visit&& visit, Ahead&& ahead) const {
-        constexpr int lead = 8;
+        constexpr int lead = 4;
         for (int i = 0; i < size(); ++i) {
-            fetch(members_[std::min(i + lead, size() - 1)], sizeof(T));
-            ahead(*members_[std::min(i + lead / 2, size() - 1)]);
+            ahead(*members_[std::min(i + lead, size() - 1)]);
             visit(*members_[i]);
         }
+    }
+
+    /// Visits every member.
+    template <class Visit>
+    void sweep(Visit&& visit) const {
+        sweep(visit, [](const T&) {});
     }
 
     int size() const { return static_cast<int>(members_.size()); }

@@ -137,25 +137,20 @@ void Simulation::wake(const Bounds& area, std::uint16_t layers) {
 void Simulation::step(float seconds) {
     refresh();
     staleJoints.drain([](JointState& joint) { joint.refresh(); });
-    // Of Box2D's bodies and joints, as much as a step reads.
-    const auto handle = [](const auto& state) { fetch(state.handle, 3 * cacheLine); };
-    bodies.sweep([seconds](BodyState& body) { body.beforeStep(seconds); }, handle);
+    bodies.sweep([seconds](BodyState& body) { body.beforeStep(seconds); });
     touches.beginStep();
     const std::vector<b2Body*>& diverged = stepper_.step(world, seconds);
     stepsPerSecond_ = 1 / seconds;
     bodies.sweep([](BodyState& body) { body.afterStep(); },
-                 [&](const BodyState& body) {
-                     handle(body);
+                 [](const BodyState& body) {
                      if (body.carried) body.carried->fetchForMove();
                  });
     senseTriggers();
     touches.endStep();
     overloaded_.clear();
-    joints.sweep(
-        [this](JointState& joint) {
-            if (joint.overloaded()) overloaded_.push_back(&joint);
-        },
-        handle);
+    joints.sweep([this](JointState& joint) {
+        if (joint.overloaded()) overloaded_.push_back(&joint);
+    });
     if (!diverged.empty()) recover(diverged);
 
     // From here on the game's code runs. Nothing is destroyed before the end of the frame.

@@ -1,6 +1,8 @@
 #include "app/game.h"
 #include "bodies/alien/alien.h"
+#include "bodies/alien/alien_muscle.h"
 #include "bodies/alien/alien_part.h"
+#include "platform/physics/body.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/joint.h"
 #include "platform/scene/hooks.h"
@@ -84,6 +86,32 @@ TEST(AlienInjuries, AnImmortalThatStaysCrushedShedsOnlyAFewPieces) {
         victim.game.steps(1);
     }
     EXPECT_EQ(victim.count("flesh_pieces"), 2);
+}
+
+// The step of the muscles reads ahead of itself, where references may have come to nothing since the last step.
+TEST(AlienMuscles, ACrowdStepsOnWhenBonesBodiesAndHingesOfSomeAreGone) {
+    Sandbox game{gameComponents()};
+    std::vector<Ref<Object>> aliens;
+    for (int i = 0; i < 3; ++i) aliens.push_back(game.scene().spawn(game.content().get("alien"), {i * 4.F, 0}));
+    game.steps(1);
+    const auto muscles = [&](int alien) { return aliens[alien]->allUnder<BONANIM>(); };
+    ASSERT_EQ(muscles(1).size(), 13);
+    int cut = 0;
+    for (const Ref<BONANIM>& muscle : muscles(1)) {
+        switch (cut++ % 3) {
+            case 0: muscle->targit->destroy(); break;
+            case 1: muscle->get<Body>()->remove(); break;
+            default: muscle->get<HingeJoint>()->remove();
+        }
+    }
+    game.steps(20);
+
+    for (int alien : {0, 2}) {
+        for (const Ref<BONANIM>& muscle : muscles(alien)) {
+            const float gap = wrapAngle(muscle->object().angle() - muscle->targit->angle());
+            EXPECT_LT(std::abs(gap), 20) << muscle->object().name;
+        }
+    }
 }
 
 TEST(AlienInjuries, ATornHingeWoundsBothSidesAndKills) {

@@ -23,6 +23,18 @@ void BONANIM::onStep() {
     pullToward(boneAngle(*targit));
 }
 
+// Most of what a step of a muscle takes lies in five other places, and a crowd's are out of the cache.
+void BONANIM::fetchForHook(int stage) const {
+    fetchForPull(stage, targit);
+    if (stage == 0) {
+        part_.prefetch();
+        hinge_.prefetch();
+        return;
+    }
+    if (const AlineParts* part = part_.get()) __builtin_prefetch(&part->_alin);
+    if (const HingeJoint* hinge = hinge_.get()) hinge->fetchConnected();
+}
+
 void BONANIM::relax(bool relaxed) {
     ani = relaxed;
     for (const Ref<BONANIM>& muscle : bons) {

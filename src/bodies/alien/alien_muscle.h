@@ -22,6 +22,7 @@ public:
 private:
     void onStart() override;
     void onStep() override;
+    void fetchForHook(int stage) const override;
     void relax(bool relaxed);
 
     Ref<HingeJoint> hinge_;

@@ -16,6 +16,16 @@ Body& Muscle::body() {
     return *body_;
 }
 
+void Muscle::fetchForPull(int stage, const Ref<Object>& bone) const {
+    if (stage == 0) {
+        body_.prefetch();
+        bone.prefetch();
+        return;
+    }
+    if (const Body* body = body_.get()) body->fetchForTurning();
+    if (const Object* object = bone.get()) object->fetchPose();
+}
+
 void Muscle::pullToward(float degrees) {
     if (!clock_) clock_ = &clock();
     easeToward(body(), degrees, forc, clock_->delta);

@@ -17,6 +17,8 @@ public:
 
 protected:
     Body& body();
+    /// For `fetchForHook`: what `pullToward` and `boneAngle(bone)` read.
+    void fetchForPull(int stage, const Ref<Object>& bone) const;
     /// One frame's or one step's turn toward an angle.
     void pullToward(float degrees);
     /// The angle of a bone in the world. Most bones keep still from one step to the next, so it is worked out again

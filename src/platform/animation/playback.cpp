@@ -115,7 +115,9 @@ void Playback::pose() {
     const float share = fadeLeft_ > 0 ? smoothstep(1 - fadeLeft_ / fade_) : 1;
     const bool settled = std::exchange(settled_, share == 1);
     const unsigned run = starts_;
+    constexpr std::size_t lead = 4;  // A crowd's objects are out of the cache.
     for (std::size_t i = 0; i < slots_.size() && run == starts_; ++i) {
+        if (i + lead < slots_.size() && slots_[i + lead].object) slots_[i + lead].object->fetchLocalPose();
         Slot& slot = slots_[i];
         if (!slot.object || (!slot.track && settled)) continue;
         float next = slot.track ? slot.track->at(time_) : slot.rest;

@@ -202,6 +202,11 @@ void Body::movePosition(Vec2 goal) {
     if (running() && inReach(goal)) state_->positionGoal = goal;
 }
 
+void Body::fetchForTurning() const {
+    __builtin_prefetch(&state_->handle);
+    __builtin_prefetch(&state_->angleGoal);
+}
+
 void Body::moveRotation(float degrees) {
     if (running() && std::isfinite(degrees)) state_->angleGoal = degrees;
 }

@@ -76,6 +76,8 @@ public:
     void moveRotation(float degrees);
 
     BodyState& state() const { return *state_; }  ///< For the solver.
+    /// Asks the processor for what `angle` and `moveRotation` read of this, short of Box2D's body.
+    void fetchForTurning() const;
 
 private:
     void onAttach() override;

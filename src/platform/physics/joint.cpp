@@ -35,6 +35,10 @@ void Joint::onDetach() {
     state().detach();
 }
 
+void Joint::fetchConnected() const {
+    __builtin_prefetch(&state_->connected);
+}
+
 const Ref<Body>& Joint::connectedBody() const {
     return state().connected;
 }

@@ -18,6 +18,8 @@ public:
 
     /// None for the world, or once that body is destroyed; the joint then holds nothing.
     const Ref<Body>& connectedBody() const;
+    /// Asks the processor for what `connectedBody` reads of this.
+    void fetchConnected() const;
     void setConnectedBody(const Ref<Body>& body);
     Vec2 anchor() const;
     void setAnchor(Vec2 local);

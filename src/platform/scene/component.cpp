@@ -80,6 +80,9 @@ void Component::unneeded(std::uint32_t hook) const {
     if (type_->hooks_ & hook) ++TypeInfo::wantsRevision_;
     type_->hooks_ &= ~hook;
 }
+void Component::fetchForHook(int) const {
+    unneeded(fetchBit);
+}
 void Component::onStep() {
     unneeded(Hooks::step.bit);
 }

@@ -107,6 +107,10 @@ private:
     virtual void onStep();  ///< Before each physics step.
     virtual void onFrame();
     virtual void onLateFrame();  ///< After animation, before drawing.
+    /// Asks the processor, ahead of the next `onStep`, `onFrame` or `onLateFrame`, for what that will read: a crowd's
+    /// does not stay in the cache from one step to the next. The scene asks for stage 0, then a few components later
+    /// for stage 1, which may follow the pointers that stage 0 fetched. Only reads, and a reference may be none.
+    virtual void fetchForHook(int stage) const;
 
     // After a physics step, on the collider's object and its body's object; also while disabled.
     virtual void onContactBegin(const Contact& contact);
@@ -136,6 +140,8 @@ private:
     virtual void onPlaced();
 
     void unneeded(std::uint32_t hook) const;
+    /// In a class's hooks once it is known to override `fetchForHook`, or while that is not known.
+    static constexpr std::uint32_t fetchBit = 1U << 31;
 
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;

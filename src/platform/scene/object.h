@@ -109,6 +109,28 @@ public:
         __builtin_prefetch(&lastPosition_);
     }
 
+    /// Ask the processor to fetch what a read of the pose, or of the local pose, takes of the object itself. That is
+    /// all it takes while no move above it is pending.
+    void fetchPose() const {
+        __builtin_prefetch(&placing_);
+        __builtin_prefetch(&world_.rotation);
+    }
+    void fetchLocalPose() const {
+        __builtin_prefetch(&placing_);
+        __builtin_prefetch(&local_.rotation);
+    }
+    /// Asks the processor to fetch what `notify` reads of the object itself.
+    void fetchForNotify() const {
+        __builtin_prefetch(&active_);
+        __builtin_prefetch(&scene_);
+        __builtin_prefetch(&components_);
+    }
+    /// Then what it reads through the lists. Only once those three have arrived.
+    void fetchListsForNotify() const {
+        __builtin_prefetch(types_.data());
+        __builtin_prefetch(components_.data());
+    }
+
     // Components. "Under" is this object and its active descendants, depth first; "above" is this object and its
     // parents, nearest first. Disabled components are found too.
     const auto& components() const { return components_; }

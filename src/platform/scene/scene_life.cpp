@@ -98,14 +98,21 @@ void Scene::call(const Hook<>& hook) {
     std::vector<Ref<Component>>& list = callees_[std::countr_zero(hook.bit)];
     const std::size_t count = list.size();
     // A large crowd does not fit the processor's cache, so fetch ahead: the lives of references, then the components
-    // that they lead to, then their objects, which most handlers read.
+    // that they lead to, then their objects, which most handlers read, and what the components ask for themselves.
     constexpr std::size_t lead = 4;
+    const auto coming = [&](std::size_t ahead) -> const Component* {
+        return ahead < count ? list[ahead].get() : nullptr;
+    };
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 3 * lead < count) list[i + 3 * lead].prefetch();
-        if (i + 2 * lead < count) __builtin_prefetch(list[i + 2 * lead].get());
-        if (const Component* coming = i + lead < count ? list[i + lead].get() : nullptr)
-            __builtin_prefetch(coming->object_);
+        if (i + 4 * lead < count) list[i + 4 * lead].prefetch();
+        __builtin_prefetch(coming(i + 3 * lead));
+        if (const Component* next = coming(i + 2 * lead)) {
+            __builtin_prefetch(next->object_);
+            if (next->type_->wants(Component::fetchBit)) next->fetchForHook(0);
+        }
+        if (const Component* next = coming(i + lead); next && next->type_->wants(Component::fetchBit))
+            next->fetchForHook(1);
         Component* component = list[i].get();
         if (!component) continue;
         if (!component->running_ || !component->type_->wants(hook.bit)) {

@@ -168,5 +168,45 @@ TEST(SceneLoad, InTheBackgroundReportsRisingProgress) {
     EXPECT_FLOAT_EQ(progress.back(), 0.9F);
 }
 
+/// Notes in a shared list when it is asked to fetch ahead and when it steps.
+class Fetcher : public Component {
+public:
+    static inline std::vector<std::string>* notes = nullptr;
+    int index = 0;
+
+    static void describe(Type<Fetcher>& type) { type.field("index", &Fetcher::index); }
+
+private:
+    void fetchForHook(int stage) const override { note("fetch" + std::to_string(stage)); }
+    void onStep() override { note("step"); }
+    void note(const std::string& what) const { notes->push_back(std::to_string(index) + " " + what); }
+};
+
+TEST(Hooks, AskAComponentToFetchAheadInStagesOnceBeforeEachCall) {
+    Registry registry;
+    registry.add<Fetcher>("Fetcher");
+    Sandbox box(std::move(registry));
+    std::vector<std::string> notes;
+    Fetcher::notes = &notes;
+    constexpr int count = 40;
+    for (int i = 0; i < count; ++i) box.build("Fetcher: {index: " + std::to_string(i) + "}");
+    box.steps(1);
+    notes.clear();
+    box.steps(1);
+
+    const auto at = [&](const std::string& note) { return std::ranges::find(notes, note) - notes.begin(); };
+    int fetchedInTime = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = std::to_string(i);
+        const auto first = at(name + " fetch0"), second = at(name + " fetch1"), step = at(name + " step");
+        ASSERT_LT(step, std::ssize(notes)) << name;
+        if (first < second && second < step) ++fetchedInTime;
+        EXPECT_LE(std::ranges::count(notes, name + " fetch0"), 1);
+        EXPECT_LE(std::ranges::count(notes, name + " fetch1"), 1);
+    }
+    EXPECT_GE(fetchedInTime, count - 10);  // All but the first few, which are called before any fetch can be early.
+    Fetcher::notes = nullptr;
+}
+
 }  // namespace
 }  // namespace kb

@@ -1,5 +1,7 @@
 #include "platform/physics/solver/touches.h"
 
+#include <span>
+
 #include "platform/physics/solver/body_state.h"
 #include "platform/scene/hooks.h"
 
@@ -130,8 +132,21 @@ void Touches::endStep() {
 
 // Handlers open and close no pairs: that takes a step, or destruction at the end of the frame.
 void Touches::deliver() {
-    for (int index : news_) {
-        Touch& touch = touches_[index];
+    // Each pair leads to its colliders, then to their objects, then to the lists of those objects' components, and a
+    // crowd's are out of the cache: so fetch ahead, a stage at a time.
+    const std::size_t count = news_.size();
+    constexpr std::size_t lead = 4;
+    const auto sidesAt = [&](std::size_t ahead) -> std::span<ColliderState* const> {
+        if (ahead >= count) return {};
+        return touches_[news_[ahead]].sides;
+    };
+    for (std::size_t n = 0; n < count; ++n) {
+        for (const ColliderState* side : sidesAt(n + 3 * lead)) __builtin_prefetch(side);
+        for (const ColliderState* side : sidesAt(n + 2 * lead))
+            if (side->object) side->object->fetchForNotify();
+        for (const ColliderState* side : sidesAt(n + lead))
+            if (side->object) side->object->fetchListsForNotify();
+        Touch& touch = touches_[news_[n]];
         const auto tellBoth = [&](const Hook<const Contact&>& contact, const Hook<Collider&>& trigger) {
             touch.trigger ? tellTrigger(touch, trigger) : tellContact(touch, contact);
         };

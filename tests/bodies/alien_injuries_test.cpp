@@ -88,25 +88,29 @@ TEST(AlienInjuries, AnImmortalThatStaysCrushedShedsOnlyAFewPieces) {
     EXPECT_EQ(victim.count("flesh_pieces"), 2);
 }
 
-// The step of the muscles reads ahead of itself, where references may have come to nothing since the last step.
-TEST(AlienMuscles, ACrowdStepsOnWhenBonesBodiesAndHingesOfSomeAreGone) {
+// The muscles' step and the balance read ahead of themselves, where references may have come to nothing.
+TEST(AlienCrowd, StepsOnWhenBonesBodiesHingesAndTargetJointsOfOneAreGone) {
     Sandbox game{gameComponents()};
     std::vector<Ref<Object>> aliens;
-    for (int i = 0; i < 3; ++i) aliens.push_back(game.scene().spawn(game.content().get("alien"), {i * 4.F, 0}));
+    // Enough that the damaged one's components are asked to fetch a few calls ahead of their turn.
+    constexpr int count = 6, damaged = 4;
+    for (int i = 0; i < count; ++i) aliens.push_back(game.scene().spawn(game.content().get("alien"), {i * 4.F, 0}));
     game.steps(1);
     const auto muscles = [&](int alien) { return aliens[alien]->allUnder<BONANIM>(); };
-    ASSERT_EQ(muscles(1).size(), 13);
+    ASSERT_EQ(muscles(damaged).size(), 13);
     int cut = 0;
-    for (const Ref<BONANIM>& muscle : muscles(1)) {
+    for (const Ref<BONANIM>& muscle : muscles(damaged)) {
         switch (cut++ % 3) {
             case 0: muscle->targit->destroy(); break;
             case 1: muscle->get<Body>()->remove(); break;
             default: muscle->get<HingeJoint>()->remove();
         }
     }
+    for (const Ref<TargetJoint>& joint : aliens[damaged]->allUnder<TargetJoint>()) joint->remove();
     game.steps(20);
 
-    for (int alien : {0, 2}) {
+    for (int alien = 0; alien < count; ++alien) {
+        if (alien == damaged) continue;
         for (const Ref<BONANIM>& muscle : muscles(alien)) {
             const float gap = wrapAngle(muscle->object().angle() - muscle->targit->angle());
             EXPECT_LT(std::abs(gap), 20) << muscle->object().name;

@@ -99,6 +99,7 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
+    void fetchForHook(int stage) const override;
 
     void balance();
     void slacken();

@@ -1,7 +1,11 @@
 #include "bodies/alien/alien.h"
+
+#include <array>
+
 #include "bodies/shared/easing.h"
 #include "bodies/shared/ground_probe.h"
 #include "platform/animation/animator.h"
+#include "platform/core/fetch.h"
 #include "platform/physics/joint.h"
 
 namespace kb {
@@ -23,6 +27,22 @@ void Aline::onFrame() {
         slacken();
         if (!whole) object().tag = "trash";
     }
+}
+
+// Balancing reads most of the alien, its four target joints, their solver states and its animator.
+void Aline::fetchForHook(int stage) const {
+    const std::array joints{&_hedtargit, &fot, &fot2, &ahlig};
+    if (stage == 0) {
+        for (const Ref<TargetJoint>* joint : joints) joint->prefetch();
+        _anim.prefetch();
+        fetchWhole(*this);
+        return;
+    }
+    for (const Ref<TargetJoint>* joint : joints) {
+        if (const TargetJoint* held = joint->get()) fetchWhole(*held);
+    }
+    if (const Animator* animator = _anim.get()) __builtin_prefetch(animator);
+    object().fetchLocalPose();
 }
 
 void Aline::balance() {

@@ -125,10 +125,14 @@ public:
         __builtin_prefetch(&scene_);
         __builtin_prefetch(&components_);
     }
-    /// Then what it reads through the lists. Only once those three have arrived.
+    /// Then what it reads through the lists, once those three lines have arrived; then, once those have, the
+    /// components.
     void fetchListsForNotify() const {
         __builtin_prefetch(types_.data());
         __builtin_prefetch(components_.data());
+    }
+    void fetchComponents() const {
+        for (const auto& component : components_) __builtin_prefetch(component.get());
     }
 
     // Components. "Under" is this object and its active descendants, depth first; "above" is this object and its

@@ -132,8 +132,8 @@ void Touches::endStep() {
 
 // Handlers open and close no pairs: that takes a step, or destruction at the end of the frame.
 void Touches::deliver() {
-    // Each pair leads to its colliders, then to their objects, then to the lists of those objects' components, and a
-    // crowd's are out of the cache: so fetch ahead, a stage at a time.
+    // Each pair leads to its colliders, then to their objects, then to the lists of those objects' components and then
+    // to the components, and a crowd's are out of the cache: so fetch ahead, a stage at a time.
     const std::size_t count = news_.size();
     constexpr std::size_t lead = 4;
     const auto sidesAt = [&](std::size_t ahead) -> std::span<ColliderState* const> {
@@ -146,6 +146,8 @@ void Touches::deliver() {
             if (side->object) side->object->fetchForNotify();
         for (const ColliderState* side : sidesAt(n + lead))
             if (side->object) side->object->fetchListsForNotify();
+        for (const ColliderState* side : sidesAt(n + lead / 2))
+            if (side->object) side->object->fetchComponents();
         Touch& touch = touches_[news_[n]];
         const auto tellBoth = [&](const Hook<const Contact&>& contact, const Hook<Collider&>& trigger) {
             touch.trigger ? tellTrigger(touch, trigger) : tellContact(touch, contact);

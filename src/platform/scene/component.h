@@ -140,7 +140,7 @@ private:
     virtual void onPlaced();
 
     void unneeded(std::uint32_t hook) const;
-    /// In a class's hooks once it is known to override `fetchForHook`, or while that is not known.
+    /// Set in a class's hooks until it is known not to override `fetchForHook`.
     static constexpr std::uint32_t fetchBit = 1U << 31;
 
     Object* object_ = nullptr;

@@ -54,6 +54,12 @@ struct ColliderState {
     /// once a class or the components of an object have changed, or its body has.
     bool wantsStay(std::uint64_t step);
 
+    /// Asks for the lines that the pairs of contacts read of it.
+    [[gnu::always_inline]] void fetchForTouch() const {
+        __builtin_prefetch(&lastBegin);
+        __builtin_prefetch(&askedInStep_);
+    }
+
     Collider& owner;
     Object* object = nullptr;          ///< The owner's, kept at hand for the delivery of contacts; while it runs.
     Simulation* simulation = nullptr;  ///< From the first time it runs.

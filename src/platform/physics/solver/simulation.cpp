@@ -140,6 +140,7 @@ void Simulation::step(float seconds) {
     bodies.sweep([seconds](BodyState& body) { body.beforeStep(seconds); });
     touches.beginStep();
     const std::vector<b2Body*>& diverged = stepper_.step(world, seconds);
+    touches.endSolve();
     stepsPerSecond_ = 1 / seconds;
     bodies.sweep([](BodyState& body) { body.afterStep(); },
                  [](const BodyState& body) {

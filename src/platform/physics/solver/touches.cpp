@@ -22,13 +22,18 @@ void tell(const ColliderState& collider, const Hook<Argument>& hook, std::type_i
     if (&carrier != &object && carrier.active()) carrier.notify(hook, argument);
 }
 
+/// Once its own lines have arrived: what a pair reads through them.
+[[gnu::always_inline]] inline void fetchPartners(const ColliderState& collider) {
+    __builtin_prefetch(collider.partners.data());
+    if (collider.body) __builtin_prefetch(&collider.body->velocityBefore);
+}
+
 }  // namespace
 
-void Touches::Touch::record(b2Contact& contact, std::span<const float> impulses) {
-    b2WorldManifold manifold;
-    contact.GetWorldManifold(&manifold);
-    const Vec2 normal = fromBox(&colliderOf(*contact.GetFixtureA()) == sides[0] ? -manifold.normal : manifold.normal);
-    for (int i = 0; i < contact.GetManifold()->pointCount; ++i)
+void Touches::Touch::record(const Sample& sample, std::span<const float> impulses) {
+    const b2WorldManifold& manifold = sample.manifold;
+    const Vec2 normal = fromBox(sample.first == sides[0] ? -manifold.normal : manifold.normal);
+    for (int i = 0; i < sample.pointCount; ++i)
         addPoint({fromBox(manifold.points[i]), normal, i < std::ssize(impulses) ? impulses[i] : 0});
     relativeVelocity = velocityBefore(*sides[1]) - velocityBefore(*sides[0]);
 }
@@ -88,31 +93,84 @@ void Touches::forget(ColliderState& collider) {
 }
 
 void Touches::BeginContact(b2Contact* contact) {
-    Touch& touch = open(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB()), false);
-    ++touch.contacts;
-    if (touch.pointCount > 0) return;
-    touch.sides[0]->lastBegin = touch.sides[1]->lastBegin = step_;
-    touch.record(*contact, {});
+    hear(Heard::Kind::Begin, *contact, nullptr);
 }
 
 void Touches::EndContact(b2Contact* contact) {
-    if (Touch* touch = find(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB()), false))
-        --touch->contacts;
+    hear(Heard::Kind::End, *contact, nullptr);
 }
 
 // Called again for the same contact when it is part of a fast impact, whose impulse shows nowhere else.
 void Touches::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
-    ColliderState &a = colliderOf(*contact->GetFixtureA()), &b = colliderOf(*contact->GetFixtureB());
-    const bool mayBeNew = a.lastBegin == step_ && b.lastBegin == step_;
-    if (!mayBeNew && !a.wantsStay(step_) && !b.wantsStay(step_)) return;
-    Touch* touch = find(a, b, false);
-    if (!touch || contact->GetManifold()->pointCount == 0) return;
-    if (!(impulse->normalImpulses[0] < strongest) ||
-        !inReach(fromBox(contact->GetFixtureB()->GetBody()->GetPosition())))
-        return;  // The solver has diverged.
-    if (std::exchange(touch->seenIn, step_) != step_) touch->pointCount = 0;
-    touch->record(*contact,
-                  std::span(impulse->normalImpulses).first(impulse->count));  // It may solve one point of two.
+    hear(Heard::Kind::Solved, *contact, impulse);
+}
+
+// What the contact shows now, for the bodies may move again later in the step. Box2D's own memory alone is read here.
+void Touches::hear(Heard::Kind kind, b2Contact& contact, const b2ContactImpulse* impulse) {
+    Heard heard{kind, {&colliderOf(*contact.GetFixtureA()), &colliderOf(*contact.GetFixtureB())}};
+    Sample& sample = heard.sample;
+    if (kind != Heard::Kind::End) {
+        sample.pointCount = contact.GetManifold()->pointCount;
+        contact.GetWorldManifold(&sample.manifold);
+    }
+    if (impulse) {
+        sample.impulseCount = impulse->count;
+        std::copy_n(impulse->normalImpulses, impulse->count, sample.impulses.begin());
+        sample.sound = impulse->normalImpulses[0] < strongest &&
+                       inReach(fromBox(contact.GetFixtureB()->GetBody()->GetPosition()));
+    }
+    if (solving_) {
+        heard_.push_back(heard);
+    } else {
+        handle(heard);
+    }
+}
+
+void Touches::endSolve() {
+    solving_ = false;
+    const std::size_t count = heard_.size();
+    constexpr std::size_t lead = 4;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (n + 2 * lead < count) {
+            const Sample& coming = heard_[n + 2 * lead].sample;
+            coming.first->fetchForTouch();
+            coming.second->fetchForTouch();
+        }
+        if (n + lead < count) {
+            const Sample& coming = heard_[n + lead].sample;
+            fetchPartners(*coming.first);
+            fetchPartners(*coming.second);
+        }
+        handle(heard_[n]);
+    }
+    heard_.clear();
+}
+
+void Touches::handle(const Heard& heard) {
+    const Sample& sample = heard.sample;
+    ColliderState &a = *sample.first, &b = *sample.second;
+    switch (heard.kind) {
+    case Heard::Kind::Begin: {
+        Touch& touch = open(a, b, false);
+        ++touch.contacts;
+        if (touch.pointCount > 0) return;
+        touch.sides[0]->lastBegin = touch.sides[1]->lastBegin = step_;
+        touch.record(sample, {});
+        return;
+    }
+    case Heard::Kind::End:
+        if (Touch* touch = find(a, b, false)) --touch->contacts;
+        return;
+    case Heard::Kind::Solved: {
+        const bool mayBeNew = a.lastBegin == step_ && b.lastBegin == step_;
+        if (!mayBeNew && !a.wantsStay(step_) && !b.wantsStay(step_)) return;
+        Touch* touch = find(a, b, false);
+        if (!touch || sample.pointCount == 0 || !sample.sound) return;  // Unsound when the solver has diverged.
+        if (std::exchange(touch->seenIn, step_) != step_) touch->pointCount = 0;
+        touch->record(sample, std::span(sample.impulses).first(sample.impulseCount));
+        return;
+    }
+    }
 }
 
 void Touches::sense(ColliderState& trigger, ColliderState& other) {

@@ -12,7 +12,13 @@ namespace kb {
 /// so remaking fixtures between steps goes unnoticed.
 class Touches final : public b2ContactListener {
 public:
-    void beginStep() { ++step_; }
+    /// From here until `endSolve`, what Box2D tells is only noted.
+    void beginStep() {
+        ++step_;
+        solving_ = true;
+    }
+    /// Works out, in the order Box2D told them, the pairs that began, ended and were solved in its step.
+    void endSolve();
     /// A trigger overlaps another collider in this step.
     void sense(ColliderState& trigger, ColliderState& other);
     /// Decides what each pair has to tell, before any handler can change the world.
@@ -22,6 +28,24 @@ public:
     void forget(ColliderState& collider);
 
 private:
+    /// What one of Box2D's contacts showed when Box2D told of it.
+    struct Sample {
+        ColliderState* first;   ///< That of Box2D's fixture A.
+        ColliderState* second;  ///< That of fixture B.
+        b2WorldManifold manifold{};
+        int pointCount = 0;  ///< Of the manifold.
+        std::array<float, b2_maxManifoldPoints> impulses{};
+        int impulseCount = 0;  ///< The solver's, which may solve one point of two.
+        bool sound = true;     ///< The solver has not diverged.
+    };
+    /// Box2D's news of a contact. Those of its step are kept and worked out after it, so that its solver does not wait
+    /// on the colliders and pairs of a crowd, which are out of the cache, one contact at a time.
+    struct Heard {
+        enum class Kind : std::uint8_t { Begin, End, Solved };
+        Kind kind;
+        Sample sample;
+    };
+
     struct Touch {
         std::array<ColliderState*, 2> sides;
         std::array<int, 2> slots;  ///< In the sides' lists of partners.
@@ -33,7 +57,7 @@ private:
         std::size_t pointCount = 0;
         std::array<ContactPoint, 4> points{};
 
-        void record(b2Contact& contact, std::span<const float> impulses);
+        void record(const Sample& sample, std::span<const float> impulses);
         void addPoint(const ContactPoint& point);
     };
 
@@ -41,6 +65,8 @@ private:
     void EndContact(b2Contact* contact) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
+    void hear(Heard::Kind kind, b2Contact& contact, const b2ContactImpulse* impulse);
+    void handle(const Heard& heard);
     Touch* find(const ColliderState& a, const ColliderState& b, bool trigger);
     Touch& open(ColliderState& a, ColliderState& b, bool trigger);
     void close(int index);
@@ -49,7 +75,9 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<int> news_;  ///< The pairs with something to tell, in rising order.
+    std::vector<Heard> heard_;  ///< During Box2D's step.
     std::uint64_t step_ = 0;
+    bool solving_ = false;
 };
 
 }  // namespace kb

@@ -93,6 +93,7 @@ private:
     friend class Scene;
     friend class Scheduler;
     friend struct Hooks;
+    friend struct Hearer;
 
     /// Inside the call that creates the object, once its whole tree exists; on an inactive object, at first activation.
     virtual void onCreate() {}

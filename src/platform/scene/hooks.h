@@ -44,13 +44,16 @@ bool Object::wants(const Hook<Args...>& hook) const {
 }
 
 template <class... Args>
+void Hearer::hear(const Hook<Args...>& hook, std::type_identity_t<Args>... args) const {
+    if (!type->wants(hook.bit)) return;
+    Component& heard = *component;
+    if (heard.created_) heard.scene().guard(heard, [&] { (heard.*hook.method)(args...); });
+}
+
+template <class... Args>
 void Object::notify(const Hook<Args...>& hook, std::type_identity_t<Args>... args) {
     const std::size_t count = components_.size();  // Components added by a handler do not hear of this.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!types_[i]->wants(hook.bit)) continue;
-        Component& component = *components_[i];
-        if (component.created_) scene_.guard(component, [&] { (component.*hook.method)(args...); });
-    }
+    for (std::size_t i = 0; i < count; ++i) Hearer{components_[i].get(), types_[i]}.hear(hook, args...);
 }
 
 }  // namespace kb

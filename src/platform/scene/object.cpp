@@ -129,6 +129,12 @@ Component& Object::addQuietly(const TypeInfo& type) {
     return component;
 }
 
+void Object::addHearers(std::uint32_t hooks, std::vector<Hearer, BlockAllocator<Hearer>>& out) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (types_[i]->wants(hooks)) out.push_back({components_[i].get(), types_[i]});
+    }
+}
+
 std::unique_ptr<Component> Object::removeQuietly(const Component& component) {
     const auto slot = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
     std::unique_ptr<Component> removed = std::move(*slot);

@@ -17,6 +17,17 @@ class TypeInfo;
 template <class... Args>
 struct Hook;
 
+/// A component with its class: what `Object::notify` looks at. The platform's services may keep those that want their
+/// hooks.
+struct Hearer {
+    Component* component;
+    const TypeInfo* type;
+
+    /// As `Object::notify` calls each component. Defined in hooks.h.
+    template <class... Args>
+    void hear(const Hook<Args...>& hook, std::type_identity_t<Args>... args) const;
+};
+
 /// A class of component to look for, base classes included.
 struct ComponentKind {
     int index;
@@ -119,20 +130,11 @@ public:
         __builtin_prefetch(&placing_);
         __builtin_prefetch(&local_.rotation);
     }
-    /// Asks the processor to fetch what `notify` reads of the object itself.
+    /// Asks the processor to fetch what telling its components of a contact reads of the object itself: whether it is active, and
+    /// its scene.
     void fetchForNotify() const {
         __builtin_prefetch(&active_);
         __builtin_prefetch(&scene_);
-        __builtin_prefetch(&components_);
-    }
-    /// Then what it reads through the lists, once those three lines have arrived; then, once those have, the
-    /// components.
-    void fetchListsForNotify() const {
-        __builtin_prefetch(types_.data());
-        __builtin_prefetch(components_.data());
-    }
-    void fetchComponents() const {
-        for (const auto& component : components_) __builtin_prefetch(component.get());
     }
 
     // Components. "Under" is this object and its active descendants, depth first; "above" is this object and its
@@ -179,6 +181,9 @@ public:
     bool wants(const Hook<Args...>& hook) const;
     template <class... Args>
     void notify(const Hook<Args...>& hook, std::type_identity_t<Args>... args);
+    /// Adds the components whose classes want any of the hooks, in the order that `notify` calls them. That changes only
+    /// with `TypeInfo::wantsRevision()`.
+    void addHearers(std::uint32_t hooks, std::vector<Hearer, BlockAllocator<Hearer>>& out) const;
 
     Scene& scene() const { return scene_; }
 

@@ -211,15 +211,30 @@ void ColliderState::ignore(ColliderState& other, bool ignored) {
     }
 }
 
+ColliderState::Hearers ColliderState::hearers() {
+    listen();
+    const std::span<const Hearer> all(hearers_);
+    return {all.first(carrierHearers_), all.subspan(carrierHearers_)};
+}
+
 bool ColliderState::wantsStay(std::uint64_t step) {
-    if (std::exchange(askedInStep_, step) == step) return wantsStay_;
-    if (wantsRevision_ != TypeInfo::wantsRevision() || wantsOfBody_ != body) {
-        wantsRevision_ = TypeInfo::wantsRevision();
-        wantsOfBody_ = body;
-        wantsStay_ = object->wants(Hooks::contactStay) ||
-                     (body && body->carried != object && body->carried->wants(Hooks::contactStay));
-    }
+    if (std::exchange(askedInStep_, step) != step) listen();
     return wantsStay_;
+}
+
+void ColliderState::listen() {
+    if (wantsRevision_ == TypeInfo::wantsRevision() && wantsOfBody_ == body) return;
+    wantsRevision_ = TypeInfo::wantsRevision();
+    wantsOfBody_ = body;
+    constexpr std::uint32_t touches = Hooks::contactBegin.bit | Hooks::contactStay.bit | Hooks::contactEnd.bit |
+                                      Hooks::triggerEnter.bit | Hooks::triggerStay.bit | Hooks::triggerExit.bit;
+    hearers_.clear();
+    object->addHearers(touches, hearers_);
+    carrierHearers_ = hearers_.size();
+    if (body && body->carried != object) body->carried->addHearers(touches, hearers_);
+    wantsStay_ = std::ranges::any_of(hearers_, [](const Hearer& hearer) {
+        return hearer.type->wants(Hooks::contactStay.bit);
+    });
 }
 
 }  // namespace kb

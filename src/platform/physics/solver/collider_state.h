@@ -50,14 +50,25 @@ struct ColliderState {
     }
     void ignore(ColliderState& other, bool ignored);
 
-    /// Whether its object or its body's listens to lasting contacts; asked once a step, and worked out again only
-    /// once a class or the components of an object have changed, or its body has.
+    /// The components of its object, and then of its body's, that may hear of its contacts and overlaps. They are
+    /// worked out again only once a class or the components of an object have changed, or its body has.
+    struct Hearers {
+        std::span<const Hearer> own, carrier;
+    };
+    Hearers hearers();
+    /// Whether one of them listens to lasting contacts; asked once a step.
     bool wantsStay(std::uint64_t step);
 
     /// Asks for the lines that the pairs of contacts read of it.
     [[gnu::always_inline]] void fetchForTouch() const {
         __builtin_prefetch(&lastBegin);
         __builtin_prefetch(&askedInStep_);
+    }
+    /// Once those have arrived: whom it tells of a contact.
+    [[gnu::always_inline]] void fetchHearers() const { __builtin_prefetch(hearers_.data()); }
+    /// Once those have arrived too: the hearers themselves.
+    [[gnu::always_inline]] void fetchHearersComponents() const {
+        for (const Hearer& hearer : hearers_) __builtin_prefetch(hearer.component);
     }
 
     Collider& owner;
@@ -89,10 +100,14 @@ private:
     void dropFixtures();
     void release();
 
+    void listen();
+
     std::vector<ColliderState*> ignored_;  ///< Sorted by address, so only for looking up.
     std::uint64_t askedInStep_ = 0;
-    std::uint64_t wantsRevision_ = 0;  ///< Of what objects want, when `wantsStay_` was worked out.
+    std::uint64_t wantsRevision_ = 0;  ///< Of what objects want, when the hearers were found.
     const BodyState* wantsOfBody_ = nullptr;
+    std::vector<Hearer, BlockAllocator<Hearer>> hearers_;
+    std::size_t carrierHearers_ = 0;  ///< Where those of the body's object begin.
     bool wantsStay_ = false, reshaped_ = true;
     b2Body* ownBody_ = nullptr;  ///< A static one, while it belongs to no `Body`.
     Frame frame_;

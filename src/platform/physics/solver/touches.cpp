@@ -14,12 +14,17 @@ Vec2 velocityBefore(const ColliderState& collider) {
     return collider.body ? collider.body->velocityBefore : Vec2(0);
 }
 
+// As the object and then the body's object would be notified, by way of what the collider keeps of them.
 template <class Argument>
-void tell(const ColliderState& collider, const Hook<Argument>& hook, std::type_identity_t<Argument> argument) {
+void tell(ColliderState& collider, const Hook<Argument>& hook, std::type_identity_t<Argument> argument) {
     Object& object = *collider.object;
-    Object& carrier = collider.body ? *collider.body->carried : object;
-    if (object.active()) object.notify(hook, argument);
-    if (&carrier != &object && carrier.active()) carrier.notify(hook, argument);
+    const BodyState* body = collider.body;
+    Object& carrier = body ? *body->carried : object;
+    if (object.active())
+        for (const Hearer& hearer : collider.hearers().own) hearer.hear(hook, argument);
+    if (&carrier == &object || !carrier.active()) return;
+    if (collider.body != body) return carrier.notify(hook, argument);  // A handler has taken the body away.
+    for (const Hearer& hearer : collider.hearers().carrier) hearer.hear(hook, argument);
 }
 
 /// Once its own lines have arrived: what a pair reads through them.
@@ -190,8 +195,8 @@ void Touches::endStep() {
 
 // Handlers open and close no pairs: that takes a step, or destruction at the end of the frame.
 void Touches::deliver() {
-    // Each pair leads to its colliders, then to their objects, then to the lists of those objects' components and then
-    // to the components, and a crowd's are out of the cache: so fetch ahead, a stage at a time.
+    // Each pair leads to its colliders, then to the lists of whom they tell and to their objects and bodies, and then
+    // to the components that hear, and a crowd's are out of the cache: so fetch ahead, a stage at a time.
     const std::size_t count = news_.size();
     constexpr std::size_t lead = 4;
     const auto sidesAt = [&](std::size_t ahead) -> std::span<ColliderState* const> {
@@ -199,13 +204,13 @@ void Touches::deliver() {
         return touches_[news_[ahead]].sides;
     };
     for (std::size_t n = 0; n < count; ++n) {
-        for (const ColliderState* side : sidesAt(n + 3 * lead)) __builtin_prefetch(side);
-        for (const ColliderState* side : sidesAt(n + 2 * lead))
+        for (const ColliderState* side : sidesAt(n + 3 * lead)) side->fetchForTouch();
+        for (const ColliderState* side : sidesAt(n + 2 * lead)) {
+            side->fetchHearers();
             if (side->object) side->object->fetchForNotify();
-        for (const ColliderState* side : sidesAt(n + lead))
-            if (side->object) side->object->fetchListsForNotify();
-        for (const ColliderState* side : sidesAt(n + lead / 2))
-            if (side->object) side->object->fetchComponents();
+            if (side->body) __builtin_prefetch(&side->body->carried);
+        }
+        for (const ColliderState* side : sidesAt(n + lead)) side->fetchHearersComponents();
         Touch& touch = touches_[news_[n]];
         const auto tellBoth = [&](const Hook<const Contact&>& contact, const Hook<Collider&>& trigger) {
             touch.trigger ? tellTrigger(touch, trigger) : tellContact(touch, contact);

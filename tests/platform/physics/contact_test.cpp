@@ -38,6 +38,20 @@ TEST(Contact, ReachesColliderAndBodyAndOutlastsChangesOfShape) {
         EXPECT_THAT(witness->heard, ElementsAre("begin tiles", "end tiles"));
 }
 
+TEST(Contact, ComponentsAddedMeanwhileHearOfLaterContacts) {
+    Lab lab;
+    lab.floor();
+    const auto cart = lab.build("{position: [0, 0.5], Body: {}, children: {hull: {BoxCollider: {}}}}");
+    lab.steps(4);
+    const Ref<Object> hull = cart->child("hull");
+    const auto own = hull->add<Witness>(), carrier = cart->add<Witness>();
+    lab.steps(6);
+    for (const auto& witness : {own, carrier}) EXPECT_EQ(witness->stays, 6);
+    own->remove();
+    lab.steps(6);
+    EXPECT_EQ(carrier->stays, 12) << "before it falls asleep";
+}
+
 TEST(Contact, HandlersMayCreateJoinQueryAndDestroy) {
     Lab lab;
     const auto floor = lab.floor();

@@ -130,8 +130,8 @@ public:
         __builtin_prefetch(&placing_);
         __builtin_prefetch(&local_.rotation);
     }
-    /// Asks the processor to fetch what telling its components of a contact reads of the object itself: whether it is active, and
-    /// its scene.
+    /// Asks the processor to fetch what telling its components of a contact reads of the object itself: whether it is
+    /// active, and its scene.
     void fetchForNotify() const {
         __builtin_prefetch(&active_);
         __builtin_prefetch(&scene_);
@@ -181,8 +181,8 @@ public:
     bool wants(const Hook<Args...>& hook) const;
     template <class... Args>
     void notify(const Hook<Args...>& hook, std::type_identity_t<Args>... args);
-    /// Adds the components whose classes want any of the hooks, in the order that `notify` calls them. That changes only
-    /// with `TypeInfo::wantsRevision()`.
+    /// Adds the components whose classes want any of the hooks, in the order that `notify` calls them. That changes
+    /// only with `TypeInfo::wantsRevision()`.
     void addHearers(std::uint32_t hooks, std::vector<Hearer, BlockAllocator<Hearer>>& out) const;
 
     Scene& scene() const { return scene_; }

@@ -232,9 +232,8 @@ void ColliderState::listen() {
     object->addHearers(touches, hearers_);
     carrierHearers_ = hearers_.size();
     if (body && body->carried != object) body->carried->addHearers(touches, hearers_);
-    wantsStay_ = std::ranges::any_of(hearers_, [](const Hearer& hearer) {
-        return hearer.type->wants(Hooks::contactStay.bit);
-    });
+    wantsStay_ =
+        std::ranges::any_of(hearers_, [](const Hearer& hearer) { return hearer.type->wants(Hooks::contactStay.bit); });
 }
 
 }  // namespace kb

@@ -121,8 +121,8 @@ void Touches::hear(Heard::Kind kind, b2Contact& contact, const b2ContactImpulse*
     if (impulse) {
         sample.impulseCount = impulse->count;
         std::copy_n(impulse->normalImpulses, impulse->count, sample.impulses.begin());
-        sample.sound = impulse->normalImpulses[0] < strongest &&
-                       inReach(fromBox(contact.GetFixtureB()->GetBody()->GetPosition()));
+        sample.sound =
+            impulse->normalImpulses[0] < strongest && inReach(fromBox(contact.GetFixtureB()->GetBody()->GetPosition()));
     }
     if (solving_) {
         heard_.push_back(heard);
@@ -155,26 +155,26 @@ void Touches::handle(const Heard& heard) {
     const Sample& sample = heard.sample;
     ColliderState &a = *sample.first, &b = *sample.second;
     switch (heard.kind) {
-    case Heard::Kind::Begin: {
-        Touch& touch = open(a, b, false);
-        ++touch.contacts;
-        if (touch.pointCount > 0) return;
-        touch.sides[0]->lastBegin = touch.sides[1]->lastBegin = step_;
-        touch.record(sample, {});
-        return;
-    }
-    case Heard::Kind::End:
-        if (Touch* touch = find(a, b, false)) --touch->contacts;
-        return;
-    case Heard::Kind::Solved: {
-        const bool mayBeNew = a.lastBegin == step_ && b.lastBegin == step_;
-        if (!mayBeNew && !a.wantsStay(step_) && !b.wantsStay(step_)) return;
-        Touch* touch = find(a, b, false);
-        if (!touch || sample.pointCount == 0 || !sample.sound) return;  // Unsound when the solver has diverged.
-        if (std::exchange(touch->seenIn, step_) != step_) touch->pointCount = 0;
-        touch->record(sample, std::span(sample.impulses).first(sample.impulseCount));
-        return;
-    }
+        case Heard::Kind::Begin: {
+            Touch& touch = open(a, b, false);
+            ++touch.contacts;
+            if (touch.pointCount > 0) return;
+            touch.sides[0]->lastBegin = touch.sides[1]->lastBegin = step_;
+            touch.record(sample, {});
+            return;
+        }
+        case Heard::Kind::End:
+            if (Touch* touch = find(a, b, false)) --touch->contacts;
+            return;
+        case Heard::Kind::Solved: {
+            const bool mayBeNew = a.lastBegin == step_ && b.lastBegin == step_;
+            if (!mayBeNew && !a.wantsStay(step_) && !b.wantsStay(step_)) return;
+            Touch* touch = find(a, b, false);
+            if (!touch || sample.pointCount == 0 || !sample.sound) return;  // Unsound when the solver has diverged.
+            if (std::exchange(touch->seenIn, step_) != step_) touch->pointCount = 0;
+            touch->record(sample, std::span(sample.impulses).first(sample.impulseCount));
+            return;
+        }
     }
 }
 

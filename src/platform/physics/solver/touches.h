@@ -74,7 +74,7 @@ private:
     static void tellTrigger(const Touch& touch, const Hook<Collider&>& hook);
 
     std::vector<Touch> touches_;
-    std::vector<int> news_;  ///< The pairs with something to tell, in rising order.
+    std::vector<int> news_;     ///< The pairs with something to tell, in rising order.
     std::vector<Heard> heard_;  ///< During Box2D's step.
     std::uint64_t step_ = 0;
     bool solving_ = false;

@@ -134,7 +134,7 @@ public:
     /// active, and its scene.
     void fetchForNotify() const {
         __builtin_prefetch(&active_);
-        __builtin_prefetch(&scene_);
+        __builtin_prefetch(&children_);  // On the line of `scene_`, a reference, whose own place cannot be taken.
     }
 
     // Components. "Under" is this object and its active descendants, depth first; "above" is this object and its

@@ -52,6 +52,15 @@ struct JointState {
 
     float force() const;
     bool overloaded() const;
+    /// For `overloaded`, a few joints ahead: its own line, then, once that has arrived, Box2D's joint if it may break.
+    [[gnu::always_inline]] void fetchForCheck() const { __builtin_prefetch(&breakForce); }
+    [[gnu::always_inline]] void fetchHandleForCheck() const {
+        if (breakForce == infinity) return;  // A null handle is harmless to ask for.
+        const auto* bytes = reinterpret_cast<const char*>(handle);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+        __builtin_prefetch(bytes + 128);
+    }
     /// How hard the solver finds it: the length of its levers and of the gap between its anchors.
     float strain() const;
     /// Lets go for good, tells its object and removes the component.

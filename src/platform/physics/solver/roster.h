@@ -46,6 +46,18 @@ public:
         }
     }
 
+    /// The same in two stages: `far` asks for what the visit of the member 8 ahead will read first, and `near` for what
+    /// that leads to, 4 ahead.
+    template <class Visit, class Far, class Near>
+    void sweep(Visit&& visit, Far&& far, Near&& near) const {
+        constexpr int lead = 4;
+        for (int i = 0; i < size(); ++i) {
+            if (i + 2 * lead < size()) far(*members_[i + 2 * lead]);
+            if (i + lead < size()) near(*members_[i + lead]);
+            visit(*members_[i]);
+        }
+    }
+
     /// Visits every member.
     template <class Visit>
     void sweep(Visit&& visit) const {

@@ -149,9 +149,12 @@ void Simulation::step(float seconds) {
     senseTriggers();
     touches.endStep();
     overloaded_.clear();
-    joints.sweep([this](JointState& joint) {
-        if (joint.overloaded()) overloaded_.push_back(&joint);
-    });
+    joints.sweep(
+        [this](JointState& joint) {
+            if (joint.overloaded()) overloaded_.push_back(&joint);
+        },
+        [](const JointState& joint) { joint.fetchForCheck(); },
+        [](const JointState& joint) { joint.fetchHandleForCheck(); });
     if (!diverged.empty()) recover(diverged);
 
     // From here on the game's code runs. Nothing is destroyed before the end of the frame.

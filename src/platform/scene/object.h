@@ -114,7 +114,7 @@ public:
     /// Takes the result of a step. It does not count as being placed.
     void simulateTo(Vec3 position, const Quat& rotation);
     /// Asks the processor to fetch what `simulateTo` writes, ahead of it.
-    void fetchForMove() const {
+    [[gnu::always_inline]] void fetchForMove() const {
         __builtin_prefetch(&placing_);
         __builtin_prefetch(&world_);
         __builtin_prefetch(&lastPosition_);
@@ -122,17 +122,17 @@ public:
 
     /// Ask the processor to fetch what a read of the pose, or of the local pose, takes of the object itself. That is
     /// all it takes while no move above it is pending.
-    void fetchPose() const {
+    [[gnu::always_inline]] void fetchPose() const {
         __builtin_prefetch(&placing_);
         __builtin_prefetch(&world_.rotation);
     }
-    void fetchLocalPose() const {
+    [[gnu::always_inline]] void fetchLocalPose() const {
         __builtin_prefetch(&placing_);
         __builtin_prefetch(&local_.rotation);
     }
     /// Asks the processor to fetch what telling its components of a contact reads of the object itself: whether it is
     /// active, and its scene.
-    void fetchForNotify() const {
+    [[gnu::always_inline]] void fetchForNotify() const {
         __builtin_prefetch(&active_);
         __builtin_prefetch(&children_);  // On the line of `scene_`, a reference, whose own place cannot be taken.
     }

@@ -86,7 +86,7 @@ public:
 
     Entity* entity() const { return life_ ? life_->entity : nullptr; }
     /// Asks the processor to fetch what `entity` reads.
-    void prefetch() const { __builtin_prefetch(life_); }
+    [[gnu::always_inline]] void prefetch() const { __builtin_prefetch(life_); }
     bool operator==(const Ref& other) const { return entity() == other.entity(); }
     bool operator==(const T* other) const { return get() == other; }
 

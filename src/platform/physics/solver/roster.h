@@ -36,7 +36,8 @@ public:
     }
 
     /// Visits every member, and meanwhile lets `ahead` ask the processor for what the visit of one to come will read:
-    /// a large crowd does not fit its cache.
+    /// a large crowd does not fit its cache. GCC drops a call that only reads and prefetches, as one without effect,
+    /// unless it is inlined, so make such lambdas `__attribute__((always_inline))`.
     template <class Visit, class Ahead>
     void sweep(Visit&& visit, Ahead&& ahead) const {
         constexpr int lead = 4;

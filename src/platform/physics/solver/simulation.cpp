@@ -142,10 +142,9 @@ void Simulation::step(float seconds) {
     const std::vector<b2Body*>& diverged = stepper_.step(world, seconds);
     touches.endSolve();
     stepsPerSecond_ = 1 / seconds;
-    bodies.sweep([](BodyState& body) { body.afterStep(); },
-                 [](const BodyState& body) {
-                     if (body.carried) body.carried->fetchForMove();
-                 });
+    bodies.sweep([](BodyState& body) { body.afterStep(); }, [](const BodyState& body) __attribute__((always_inline)) {
+        if (body.carried) body.carried->fetchForMove();
+    });
     senseTriggers();
     touches.endStep();
     overloaded_.clear();
@@ -153,8 +152,8 @@ void Simulation::step(float seconds) {
         [this](JointState& joint) {
             if (joint.overloaded()) overloaded_.push_back(&joint);
         },
-        [](const JointState& joint) { joint.fetchForCheck(); },
-        [](const JointState& joint) { joint.fetchHandleForCheck(); });
+        [](const JointState& joint) __attribute__((always_inline)) { joint.fetchForCheck(); },
+        [](const JointState& joint) __attribute__((always_inline)) { joint.fetchHandleForCheck(); });
     if (!diverged.empty()) recover(diverged);
 
     // From here on the game's code runs. Nothing is destroyed before the end of the frame.

@@ -35,20 +35,10 @@ public:
         members_.clear();
     }
 
-    /// Visits every member, and meanwhile lets `ahead` ask the processor for what the visit of one to come will read:
-    /// a large crowd does not fit its cache. GCC drops a call that only reads and prefetches, as one without effect,
-    /// unless it is inlined, so make such lambdas `__attribute__((always_inline))`.
-    template <class Visit, class Ahead>
-    void sweep(Visit&& visit, Ahead&& ahead) const {
-        constexpr int lead = 4;
-        for (int i = 0; i < size(); ++i) {
-            ahead(*members_[std::min(i + lead, size() - 1)]);
-            visit(*members_[i]);
-        }
-    }
-
-    /// The same in two stages: `far` asks for what the visit of the member 8 ahead will read first, and `near` for what
-    /// that leads to, 4 ahead.
+    /// Visits every member, and meanwhile lets `far` ask the processor for what the visit of the member 8 ahead will
+    /// read first, and `near` for what that leads to, 4 ahead: a large crowd does not fit its cache. GCC drops a call
+    /// that only reads and prefetches, as one without effect, unless it is inlined, so make such lambdas
+    /// `__attribute__((always_inline))`.
     template <class Visit, class Far, class Near>
     void sweep(Visit&& visit, Far&& far, Near&& near) const {
         constexpr int lead = 4;
@@ -59,10 +49,16 @@ public:
         }
     }
 
+    /// The same with only the stage 4 ahead.
+    template <class Visit, class Ahead>
+    void sweep(Visit&& visit, Ahead&& ahead) const {
+        sweep(visit, askNothing, ahead);
+    }
+
     /// Visits every member.
     template <class Visit>
     void sweep(Visit&& visit) const {
-        sweep(visit, [](const T&) {});
+        sweep(visit, askNothing, askNothing);
     }
 
     int size() const { return static_cast<int>(members_.size()); }
@@ -71,6 +67,8 @@ public:
     auto end() const { return members_.end(); }
 
 private:
+    static constexpr auto askNothing = [](const T&) {};
+
     std::vector<T*> members_;
 };
 

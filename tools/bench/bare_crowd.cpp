@@ -3,8 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include <box2d/box2d.h>
-
+#include "bare_crowd.h"
 #include "scenes.h"
 #include "summary.h"
 
@@ -50,24 +49,7 @@ float toRadians(float degrees) {
     return degrees * b2_pi / 180;
 }
 
-/// Standing figures: what a crowd of aliens costs at the least. Each has the alien's fourteen parts as boxes of their
-/// sizes and places, its thirteen hinges, limited, and its own negative collision group. A target joint holds the head
-/// (8 Hz, at most 1000) and each foot (5 Hz, at most 200), and every part turns back to its upright pose at the
-/// muscles' rate. The feet rest on the ground. Nothing sleeps. It settles on making.
-class BareCrowd {
-public:
-    explicit BareCrowd(int count);
-
-    void step();
-    float lowestHead() const;
-    int touching() const;
-
-private:
-    void addFigure(b2Vec2 origin, std::int16_t group, b2Body& anchorage);
-
-    b2World world_;
-    std::vector<b2Body*> bodies_;
-};
+}  // namespace
 
 BareCrowd::BareCrowd(int count) : world_({0, -9.81F}) {
     world_.SetAllowSleeping(false);
@@ -150,18 +132,13 @@ float BareCrowd::lowestHead() const {
     return lowest;
 }
 
-}  // namespace
-
 void addBareCrowdScenes() {
-    for (const int count : {20, 100, 400}) {
-        Summary::addScene("bareStanding" + std::to_string(count), static_cast<int>(std::lround(20 / stepSeconds)),
-                          [count](benchmark::State& state) {
-                              BareCrowd crowd(count);
-                              timeEach(state, [&] { crowd.step(); });
-                              state.counters["lowest_head"] = crowd.lowestHead();
-                              state.counters["touching"] = crowd.touching();
-                          });
-    }
+    Summary::addScene("bareStanding20", static_cast<int>(std::lround(20 / stepSeconds)), [](benchmark::State& state) {
+        BareCrowd crowd(20);
+        timeEach(state, [&] { crowd.step(); });
+        state.counters["lowest_head"] = crowd.lowestHead();
+        state.counters["touching"] = crowd.touching();
+    });
 }
 
 }  // namespace kb

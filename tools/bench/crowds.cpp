@@ -1,22 +1,53 @@
 // What many bodies cost beyond Box2D's own work, and what one more costs to make.
 
+#include "bare_crowd.h"
 #include "scenes.h"
 #include "stage.h"
 #include "summary.h"
 
 #include "bodies/alien/alien.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
 
 namespace kb {
 namespace {
 
-void standingAliens(benchmark::State& state, int count) {
-    Stage stage;
-    stage.lineUp({"alien"}, count);
-    stage.settle(3);
-    stage.measure(state);
-    state.counters["in_real_time"] = count * stage.clock.step * 1000 / state.counters["median"];
-    stage.countDrawCalls(state);
+/// Crowds of 100 and 400 standing aliens, and bare Box2D's yardstick for each, in one process and in turn: ten steps
+/// of one at a time, after three untimed ones that bring its data back to the cache (after only one, a step of 100
+/// took about 2 % longer). So the ratios between them are of the same minutes of the machine, whose pace changes from
+/// one minute to the next. A hundred rounds time a thousand steps of each, 20 simulated seconds.
+void standingInTurn(benchmark::State& state) {
+    constexpr int stepsInTurn = 10, warmSteps = 3;
+    struct Crowd {
+        Stage stage;
+        double solverSeconds = 0;  ///< Inside Box2D, in the timed steps.
+
+        explicit Crowd(int count) {
+            stage.lineUp({"alien"}, count);
+            stage.settle(3);
+        }
+        void step() { stage.frame(stage.clock.step); }
+        void timedStep() {
+            const double before = stage.physics().solverSeconds();
+            step();
+            solverSeconds += stage.physics().solverSeconds() - before;
+        }
+    };
+    Crowd aliens100(100), aliens400(400);
+    BareCrowd bare100(100), bare400(400);
+    const auto turn = [&](const char* name, auto& crowd, auto timed) {
+        const auto warm = [&crowd] {
+            for (int step = 0; step < warmSteps; ++step) crowd.step();
+        };
+        return Turn{name, [&crowd, timed] { (crowd.*timed)(); }, stepsInTurn, warm};
+    };
+    timeInTurn(state, {turn("alien100", aliens100, &Crowd::timedStep), turn("alien400", aliens400, &Crowd::timedStep),
+                       turn("bare100", bare100, &BareCrowd::step), turn("bare400", bare400, &BareCrowd::step)});
+    const double timedSteps = static_cast<double>(state.iterations()) * stepsInTurn;
+    state.counters["solver100"] = aliens100.solverSeconds * 1000 / timedSteps;
+    state.counters["in_real_time"] = 400 * aliens400.stage.clock.step * 1000 / state.counters["alien400"];
+    state.counters["touching400"] = bare400.touching();
+    aliens100.stage.countDrawCalls(state);
 }
 
 /// As a player drops them on the world's lawn, side by side.
@@ -74,8 +105,7 @@ void fallingCrates(benchmark::State& state) {
 
 void addCrowdScenes(Summary& summary) {
     addBareCrowdScenes();
-    Summary::addScene("standing100", 1000, [](auto& state) { standingAliens(state, 100); });
-    Summary::addScene("standing400", 250, [](auto& state) { standingAliens(state, 400); });
+    Summary::addScene("standing", 100, standingInTurn);
     Summary::addScene("lawn20", 2500, aliensOnTheLawn);
     Summary::addScene("limpHeap", 250, limpHeap);
     Summary::addScene("spawnAlien", 200, spawnAlien);
@@ -84,24 +114,28 @@ void addCrowdScenes(Summary& summary) {
     const auto overSolver = [&](const std::string& label, const std::string& scene, std::optional<double> bar) {
         summary.addRow({label + ": simulation over Box2D's step*", {scene}, Figure{scene, "solver"}, bar});
     };
-    overSolver("100 standing aliens", "standing100", 2);
+    summary.addRow({"100 standing aliens: simulation over Box2D's step*",
+                    {"standing", "alien100"},
+                    Figure{"standing", "solver100"},
+                    2});
     overSolver("100 limp aliens in a heap, kept awake", "limpHeap", 1.3);
     overSolver("500 falling crates", "fallingCrates", {});
-    for (const char* count : {"100", "400"}) {
-        summary.addRow({std::string(count) + " standing aliens: whole step over bare Box2D's for as many figures",
-                        {std::string("standing") + count, "median"},
-                        Figure{std::string("bareStanding") + count, "median"},
+    for (const std::string count : {"100", "400"}) {
+        summary.addRow({count + " standing aliens: whole step over bare Box2D's for as many figures",
+                        {"standing", "alien" + count},
+                        Figure{"standing", "bare" + count},
                         2});
     }
     summary.addRow({"20 aliens on the world's lawn: whole step over bare Box2D's for as many figures",
                     {"lawn20", "median"},
                     Figure{"bareStanding20", "median"},
                     2});
-    summary.addRow({"400 standing aliens over 100", {"standing400", "median"}, Figure{"standing100", "median"}, 5});
-    summary.addRow({"  the same in bare Box2D", {"bareStanding400", "median"}, Figure{"bareStanding100", "median"}});
-    summary.addRow({"  so many would run in real time on one core, at that rate", {"standing400", "in_real_time"}});
-    summary.addRow({"spawning an alien, over a step of 100 standing", {"spawnAlien"}, Figure{"standing100"}, 1});
-    summary.addRow({"100 standing aliens: draw calls", {"standing100", "draw_calls"}, {}, 60});
+    summary.addRow({"400 standing aliens over 100", {"standing", "alien400"}, Figure{"standing", "alien100"}, 5});
+    summary.addRow({"  the same in bare Box2D", {"standing", "bare400"}, Figure{"standing", "bare100"}});
+    summary.addRow({"  so many would run in real time on one core, at that rate", {"standing", "in_real_time"}});
+    summary.addRow(
+        {"spawning an alien, over a step of 100 standing", {"spawnAlien"}, Figure{"standing", "alien100"}, 1});
+    summary.addRow({"100 standing aliens: draw calls", {"standing", "draw_calls"}, {}, 60});
     summary.addRow({"500 falling crates: draw calls", {"fallingCrates", "draw_calls"}});
 }
 

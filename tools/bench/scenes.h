@@ -8,7 +8,7 @@ class Summary;
 void addMemoryScenes(Summary& summary);
 void addStartScenes(Summary& summary);
 void addCrowdScenes(Summary& summary);
-void addBareCrowdScenes();  ///< The yardstick of the crowd scenes, without rows of its own.
+void addBareCrowdScenes();  ///< The yardstick of the lawn, without rows of its own.
 void addDamageScenes(Summary& summary);
 
 }  // namespace kb

@@ -26,23 +26,26 @@ void timeEach(benchmark::State& state, const std::function<void()>& work) {
     state.counters["worst"] = std::ranges::max(times);
 }
 
-void timeInTurn(benchmark::State& state, const std::vector<std::pair<std::string, std::function<void()>>>& works,
-                const std::function<void()>& prepare) {
-    std::vector<std::vector<double>> times(works.size());
-    for (std::size_t first = 0; state.KeepRunning(); first = (first + 1) % works.size()) {
+void timeInTurn(benchmark::State& state, const std::vector<Turn>& turns, const std::function<void()>& prepare) {
+    std::vector<std::vector<double>> times(turns.size());
+    for (std::size_t first = 0; state.KeepRunning(); first = (first + 1) % turns.size()) {
         if (prepare) {
             state.PauseTiming();
             prepare();
             state.ResumeTiming();
         }
-        for (std::size_t turn = 0; turn < works.size(); ++turn) {
-            const std::size_t i = (first + turn) % works.size();
-            const double start = threadSeconds();
-            works[i].second();
-            times[i].push_back((threadSeconds() - start) * 1000);
+        for (std::size_t next = 0; next < turns.size(); ++next) {
+            const std::size_t i = (first + next) % turns.size();
+            const Turn& turn = turns[i];
+            if (turn.warm) turn.warm();
+            for (int time = 0; time < turn.times; ++time) {
+                const double start = threadSeconds();
+                turn.work();
+                times[i].push_back((threadSeconds() - start) * 1000);
+            }
         }
     }
-    for (std::size_t i = 0; i < works.size(); ++i) state.counters[works[i].first] = percentile(times[i], 0.5);
+    for (std::size_t i = 0; i < turns.size(); ++i) state.counters[turns[i].name] = percentile(times[i], 0.5);
 }
 
 void Summary::addScene(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& scene) {

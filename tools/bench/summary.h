@@ -49,10 +49,17 @@ double percentile(std::vector<double> values, double share);
 /// Times the work once for each of the benchmark's iterations, in this thread's processor time. Leaves the counters
 /// "median", "p99" and "worst", in milliseconds.
 void timeEach(benchmark::State& state, const std::function<void()>& work);
-/// Times several pieces of work in turn, each once for each of the benchmark's iterations and each first as often,
-/// after `prepare`, which is not timed: what else the machine does meanwhile, and what one leaves in the cache, fall on
-/// all of them alike. Leaves the median of each under its name, in milliseconds.
-void timeInTurn(benchmark::State& state, const std::vector<std::pair<std::string, std::function<void()>>>& works,
-                const std::function<void()>& prepare = {});
+/// A piece of work that `timeInTurn` times.
+struct Turn {
+    std::string name;
+    std::function<void()> work;
+    int times = 1;                    ///< Timed, one after another, in each of its turns.
+    std::function<void()> warm = {};  ///< Untimed, at the start of each turn, so that the turn finds its data at hand.
+};
+
+/// Times several pieces of work in turn, each as often and each first as often, after `prepare`, which is not timed:
+/// what else the machine does meanwhile, and what one leaves in the cache, fall on all of them alike. Leaves the median
+/// of each under its name, in milliseconds.
+void timeInTurn(benchmark::State& state, const std::vector<Turn>& turns, const std::function<void()>& prepare = {});
 
 }  // namespace kb

@@ -63,12 +63,14 @@ void Summary::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void Summary::Finalize() {
-    std::printf("\n%-76s %10s %6s\n", "", "measured", "bar");
+    int width = 0;
+    for (const Row& row : rows_) width = std::max(width, static_cast<int>(row.label.size()));
+    std::printf("\n%-*s %10s %6s\n", width, "", "measured", "bar");
     for (const Row& row : rows_) {
         const std::optional<double> figure = valueOf(row.figure), over = row.over ? valueOf(*row.over) : 1;
         if (!figure || !over) continue;
         const double value = *figure / *over;
-        std::printf("%-76s %10.2f", row.label.c_str(), value);
+        std::printf("%-*s %10.2f", width, row.label.c_str(), value);
         if (row.bar) std::printf(" %6g  %s", *row.bar, value <= *row.bar ? "met" : "MISSED");
         std::printf("\n");
     }

@@ -111,15 +111,13 @@ void addCrowdScenes(Summary& summary) {
     Summary::addScene("spawnAlien", 200, spawnAlien);
     Summary::addScene("fallingCrates", 250, fallingCrates);
 
-    const auto overSolver = [&](const std::string& label, const std::string& scene, std::optional<double> bar) {
-        summary.addRow({label + ": simulation over Box2D's step*", {scene}, Figure{scene, "solver"}, bar});
+    const auto overSolver = [&](const std::string& label, const Figure& step, const Figure& solver,
+                                std::optional<double> bar) {
+        summary.addRow({label + ": simulation over Box2D's step*", step, solver, bar});
     };
-    summary.addRow({"100 standing aliens: simulation over Box2D's step*",
-                    {"standing", "alien100"},
-                    Figure{"standing", "solver100"},
-                    2});
-    overSolver("100 limp aliens in a heap, kept awake", "limpHeap", 1.3);
-    overSolver("500 falling crates", "fallingCrates", {});
+    overSolver("100 standing aliens", {"standing", "alien100"}, {"standing", "solver100"}, 2);
+    overSolver("100 limp aliens in a heap, kept awake", {"limpHeap"}, {"limpHeap", "solver"}, 1.3);
+    overSolver("500 falling crates", {"fallingCrates"}, {"fallingCrates", "solver"}, {});
     for (const std::string count : {"100", "400"}) {
         summary.addRow({count + " standing aliens: whole step over bare Box2D's for as many figures",
                         {"standing", "alien" + count},
